@@ -1,0 +1,29 @@
+# Two entry points for a fresh machine: `make play` and `make test`.
+JOBS ?= $(shell nproc)
+
+.PHONY: deps build play test test-sanitize fuzz-smoke bench
+
+deps:
+	@bash scripts/install-deps.sh
+
+build: deps
+	@cmake --preset default >/dev/null
+	@cmake --build --preset default -j $(JOBS)
+
+play: build
+	./build/voxel-shooter
+
+test: build
+	ctest --test-dir build -j $(JOBS) --output-on-failure
+
+test-sanitize: deps
+	@cmake --preset sanitize >/dev/null
+	@cmake --build --preset sanitize -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --test-dir build-sanitize -j $(JOBS) --output-on-failure
+
+fuzz-smoke: deps
+	@bash scripts/fuzz-smoke.sh
+
+bench: build
+	@for b in build/bench_*; do [ -x "$$b" ] && "$$b"; done

@@ -1,0 +1,54 @@
+#include "engine/core/behaviour.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/time.h"
+
+namespace engine {
+
+void Behaviour::SetEnabled(bool value) {
+    if (value == enabled_) return;
+    enabled_ = value;
+    if (IsDestroying() || !awoken() || !gameObject()->activeInHierarchy()) return;
+    Runtime& rt = Runtime::Current();
+    if (value) rt.EnableBehaviour(this);
+    else rt.DisableBehaviour(this);
+}
+
+bool Behaviour::isActiveAndEnabled() const {
+    return enabled_ && awoken() && !IsDestroying() && gameObject()->activeInHierarchy();
+}
+
+RoutineHandle Behaviour::StartRoutine(std::string name, Routine routine) {
+    if (!gameObject()->activeInHierarchy() || IsDestroying()) {
+        Debug::LogError("Routine '" + name + "' couldn't be started because the game object '" +
+                            gameObject()->name + "' is inactive",
+                        this);
+        return {};
+    }
+    return Runtime::Current().routines().Start(this, std::move(name), std::move(routine));
+}
+
+void Behaviour::StopRoutine(const std::string& name) { Runtime::Current().routines().Stop(this, name); }
+
+void Behaviour::StopRoutine(const RoutineHandle& handle) {
+    if (auto task = handle.lock()) task->stopped = true;
+}
+
+void Behaviour::StopAllRoutines() { Runtime::Current().routines().StopAll(this); }
+
+void Behaviour::Invoke(const std::string& method, float delay) { InvokeRepeating(method, delay, 0.f); }
+
+void Behaviour::InvokeRepeating(const std::string& method, float delay, float repeatRate) {
+    Runtime::Current().invokes().Add(this, method, Runtime::Current().clock.time + delay, repeatRate);
+}
+
+void Behaviour::CancelInvoke() { Runtime::Current().invokes().Cancel(this, nullptr); }
+void Behaviour::CancelInvoke(const std::string& method) { Runtime::Current().invokes().Cancel(this, &method); }
+bool Behaviour::IsInvoking() const { return Runtime::Current().invokes().Pending(this, nullptr); }
+bool Behaviour::IsInvoking(const std::string& method) const {
+    return Runtime::Current().invokes().Pending(this, &method);
+}
+
+}  // namespace engine

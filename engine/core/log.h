@@ -1,0 +1,48 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/ref.h"
+
+namespace engine {
+
+class Object;
+
+enum class LogType { Log, Warning, Error };
+
+struct LogEntry {
+    LogType type;
+    std::string message;
+    Ref<Object> context;
+};
+
+// The engine log. Messages print to stderr unless a LogCapture is active.
+class Debug {
+public:
+    static void Log(std::string_view message, Object* context = nullptr);
+    static void LogWarning(std::string_view message, Object* context = nullptr);
+    static void LogError(std::string_view message, Object* context = nullptr);
+    static void Write(LogType type, std::string_view message, Object* context);
+};
+
+// Collects log entries while alive (tests read them); nests, the innermost one collects.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<LogEntry>& entries() const { return entries_; }
+    bool Contains(std::string_view text) const;
+    int Count(LogType type) const;
+    void Clear() { entries_.clear(); }
+
+private:
+    friend class Debug;
+    std::vector<LogEntry> entries_;
+    LogCapture* previous_;
+};
+
+}  // namespace engine

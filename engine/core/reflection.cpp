@@ -1,0 +1,165 @@
+#include "engine/core/reflection.h"
+
+#include <map>
+#include <unordered_map>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/math/quaternion_math.h"
+
+namespace engine {
+
+namespace {
+struct Registry {
+    std::unordered_map<std::type_index, std::unique_ptr<TypeInfo>> byType;
+    std::map<std::string, TypeInfo*> byName;
+};
+Registry& TheRegistry() {
+    static Registry registry;
+    return registry;
+}
+}  // namespace
+
+void detail::ReadFloats(const Json& j, float* out, size_t count, const char* what) {
+    if (j.is_object()) {
+        static const char* const kKeys[] = {"x", "y", "z", "w"};
+        for (size_t i = 0; i < count; ++i) {
+            auto it = j.find(kKeys[i]);
+            if (it == j.end() || !it->is_number())
+                throw FieldError(std::string("expected a ") + what + " with number field '" + kKeys[i] + "'");
+            out[i] = it->get<float>();
+        }
+        return;
+    }
+    if (!j.is_array() || j.size() != count)
+        throw FieldError(std::string("expected a ") + what + " of " + std::to_string(count) + " numbers");
+    for (size_t i = 0; i < count; ++i) {
+        if (!j[i].is_number()) throw FieldError(std::string("expected a ") + what + " of numbers");
+        out[i] = j[i].get<float>();
+    }
+}
+
+Json FieldCodec<Quaternion>::Write(const Quaternion& q, const RefCodec&) { return {q.x, q.y, q.z, q.w}; }
+
+void FieldCodec<Quaternion>::Read(const Json& j, Quaternion& q, const RefCodec&) {
+    if (j.is_array() && j.size() == 3) {
+        Vector3 e;
+        detail::ReadFloats(j, &e[0], 3, "rotation");
+        q = QuaternionMath::Euler(e);
+        return;
+    }
+    float v[4];
+    detail::ReadFloats(j, v, 4, "rotation");
+    q = glm::normalize(Quaternion(v[3], v[0], v[1], v[2]));
+}
+
+Json FieldCodec<Color>::Write(const Color& c, const RefCodec&) { return {c.r, c.g, c.b, c.a}; }
+
+void FieldCodec<Color>::Read(const Json& j, Color& c, const RefCodec&) {
+    if (j.is_string()) {
+        if (!Color::TryParseHtml(j.get<std::string>(), c)) throw FieldError("expected a colour like \"#RRGGBB\"");
+        return;
+    }
+    float v[4] = {0, 0, 0, 1};
+    if (!j.is_array() || (j.size() != 3 && j.size() != 4)) throw FieldError("expected a colour of 3 or 4 numbers");
+    detail::ReadFloats(j, v, j.size(), "colour");
+    c = Color(v[0], v[1], v[2], v[3]);
+}
+
+Object* detail::AdaptReference(Object* decoded, const std::function<Object*(GameObject*)>& pick) {
+    if (auto* go = dynamic_cast<GameObject*>(decoded)) return pick(go);
+    return decoded;
+}
+
+void TypeInfo::ForEachField(void* self, const std::function<void(const FieldInfo&, void*)>& visit) const {
+    for (const BaseLink& b : bases) b.info->ForEachField(b.upcast(self), visit);
+    for (const FieldInfo& f : fields) visit(f, self);
+}
+
+void TypeInfo::ForEachField(const void* self, const std::function<void(const FieldInfo&, const void*)>& visit) const {
+    ForEachField(const_cast<void*>(self), [&](const FieldInfo& f, void* p) { visit(f, p); });
+}
+
+const FieldInfo* TypeInfo::FindField(const std::string& field, void* self, void*& adjusted) const {
+    for (const FieldInfo& f : fields)
+        if (f.name == field) {
+            adjusted = self;
+            return &f;
+        }
+    for (const BaseLink& b : bases)
+        if (const FieldInfo* f = b.info->FindField(field, b.upcast(self), adjusted)) return f;
+    return nullptr;
+}
+
+const MethodInfo* TypeInfo::FindMethod(const std::string& method, void* self, void*& adjusted) const {
+    for (const MethodInfo& m : methods)
+        if (m.name == method) {
+            adjusted = self;
+            return &m;
+        }
+    for (const BaseLink& b : bases)
+        if (const MethodInfo* m = b.info->FindMethod(method, b.upcast(self), adjusted)) return m;
+    return nullptr;
+}
+
+void ReadFields(const TypeInfo& info, void* self, const Json& object, const RefCodec& codec) {
+    if (!object.is_object()) throw FieldError("expected an object of fields");
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        void* adjusted = nullptr;
+        const FieldInfo* f = info.FindField(it.key(), self, adjusted);
+        if (!f) throw FieldError("unknown field '" + it.key() + "' of " + info.name);
+        try {
+            f->read(adjusted, it.value(), codec);
+        } catch (const FieldError& e) {
+            throw FieldError(it.key() + ": " + e.what());
+        } catch (const Json::exception& e) {
+            throw FieldError(it.key() + ": " + e.what());
+        }
+    }
+}
+
+TypeInfo& TypeRegistry::Slot(std::type_index type, bool& created) {
+    auto& slot = TheRegistry().byType[type];
+    created = !slot;
+    if (created) slot = std::make_unique<TypeInfo>();
+    return *slot;
+}
+
+void TypeRegistry::AddName(const std::string& name, TypeInfo& info) { TheRegistry().byName[name] = &info; }
+
+const TypeInfo* TypeRegistry::Find(const std::string& name) {
+    auto& names = TheRegistry().byName;
+    auto it = names.find(name);
+    return it == names.end() ? nullptr : it->second;
+}
+
+const TypeInfo* TypeRegistry::Find(std::type_index type) {
+    auto& types = TheRegistry().byType;
+    auto it = types.find(type);
+    return it == types.end() ? nullptr : it->second.get();
+}
+
+std::vector<const TypeInfo*> TypeRegistry::All() {
+    std::vector<const TypeInfo*> out;
+    for (auto& [name, info] : TheRegistry().byName) out.push_back(info);
+    return out;
+}
+
+bool TypeRegistry::Call(Component& component, const std::string& method, const Value& argument) {
+    const TypeInfo* info = Of(component);
+    if (!info || !info->fromComponent) return false;
+    void* adjusted = nullptr;
+    const MethodInfo* m = info->FindMethod(method, info->fromComponent(&component), adjusted);
+    if (!m) return false;
+    m->call(adjusted, argument);
+    return true;
+}
+
+bool TypeRegistry::HasMethod(const Component& component, const std::string& method) {
+    const TypeInfo* info = Of(component);
+    if (!info || !info->fromComponent) return false;
+    void* adjusted = nullptr;
+    return info->FindMethod(method, info->fromComponent(const_cast<Component*>(&component)), adjusted) != nullptr;
+}
+
+}  // namespace engine

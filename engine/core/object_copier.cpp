@@ -66,8 +66,24 @@ void ObjectCopier::CopyFields() {
         std::vector<std::pair<const FieldInfo*, Json>> values;
         info->ForEachField(src, [&](const FieldInfo& f, void* self) { values.emplace_back(&f, f.write(self, *this)); });
         size_t i = 0;
-        info->ForEachField(dst, [&](const FieldInfo& f, void* self) { f.read(self, values[i++].second, *this); });
+        info->ForEachField(dst, [&](const FieldInfo& f, void* self) {
+            try {
+                f.read(self, values[i].second, *this);
+            } catch (const std::exception& e) {
+                Debug::LogError("Instantiate: field '" + f.name + "' not copied: " + e.what(), to);
+            }
+            ++i;
+        });
     }
+}
+
+Json ObjectCopier::StashAsset(std::shared_ptr<void> asset) const {
+    assets_.push_back(std::move(asset));
+    return assets_.size() - 1;
+}
+
+std::shared_ptr<void> ObjectCopier::TakeAsset(const Json& value) const {
+    return value.is_number_unsigned() && value.get<size_t>() < assets_.size() ? assets_[value.get<size_t>()] : nullptr;
 }
 
 Json ObjectCopier::Encode(const Object* object) const {

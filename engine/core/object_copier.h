@@ -19,12 +19,16 @@ public:
 
     Json Encode(const Object* object) const override;
     Object* Decode(const Json& value) const override;
+    bool KeepsAssets() const override { return true; }
+    Json StashAsset(std::shared_ptr<void> asset) const override;
+    std::shared_ptr<void> TakeAsset(const Json& value) const override;
 
 private:
     GameObject* CopyTree(GameObject* original, Transform* parent);
     void CopyFields();
     std::unordered_map<const Object*, Object*> remap_;
     std::vector<std::pair<Component*, Component*>> components_;
+    mutable std::vector<std::shared_ptr<void>> assets_;
 };
 
 }  // namespace engine

@@ -33,6 +33,10 @@ public:
     virtual ~RefCodec() = default;
     virtual Json Encode(const Object* object) const = 0;
     virtual Object* Decode(const Json& value) const = 0;
+    // Copies keep the very asset objects; content names them instead.
+    virtual bool KeepsAssets() const { return false; }
+    virtual Json StashAsset(std::shared_ptr<void>) const { return nullptr; }
+    virtual std::shared_ptr<void> TakeAsset(const Json&) const { return nullptr; }
 };
 
 template <class T>

@@ -58,24 +58,26 @@ bool RoutineHandle::running() const {
     return task && !task->done && !task->stopped;
 }
 
-void detail::Suspend(Routine::Handle h, RoutineWait wait) {
+void detail::Suspend(Routine::Handle h, WaitKind kind, double until, std::function<bool()> predicate) {
     RoutineTask* task = h.promise().task;
     if (!task) return;
-    wait.frame = Runtime::Current().clock.frameCount;
-    task->wait = std::move(wait);
+    task->wait.kind = kind;
+    task->wait.until = until;
+    task->wait.frame = Runtime::Current().clock.frameCount;
+    task->wait.predicate = std::move(predicate);
     task->leaf = h;
 }
 
 void WaitForSeconds::await_suspend(Routine::Handle h) const {
-    detail::Suspend(h, {WaitKind::ScaledSeconds, Runtime::Current().clock.time + seconds});
+    detail::Suspend(h, WaitKind::ScaledSeconds, Runtime::Current().clock.time + seconds);
 }
 
 void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
-    detail::Suspend(h, {WaitKind::RealSeconds, Runtime::Current().clock.realtime + seconds});
+    detail::Suspend(h, WaitKind::RealSeconds, Runtime::Current().clock.realtime + seconds);
 }
 
 void WaitUntil::await_suspend(Routine::Handle h) const {
-    detail::Suspend(h, {WaitKind::Until, 0, 0, predicate});
+    detail::Suspend(h, WaitKind::Until, 0, predicate);
 }
 
 }  // namespace engine

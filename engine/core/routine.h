@@ -72,12 +72,12 @@ struct RoutineWait {
     int frame = 0;     // frame of suspension
     std::function<bool()> predicate;
 };
-void Suspend(Routine::Handle h, RoutineWait wait);
+void Suspend(Routine::Handle h, WaitKind kind, double until = 0, std::function<bool()> predicate = {});
 
 template <WaitKind K>
 struct SimpleWait {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const { Suspend(h, {K}); }
+    void await_suspend(Routine::Handle h) const { Suspend(h, K); }
     void await_resume() const noexcept {}
 };
 }  // namespace detail

@@ -245,7 +245,11 @@ void Runtime::UpdateSceneOrder() {
 // ---- objects ----
 
 void Runtime::Track(Object* object) { objects_[object->instanceId_] = object; }
-void Runtime::Untrack(Object* object) { objects_.erase(object->instanceId_); }
+void Runtime::Untrack(Object* object) {
+    // An object outliving its own runtime must not drop another object of the same id.
+    auto it = objects_.find(object->instanceId_);
+    if (it != objects_.end() && it->second == object) objects_.erase(it);
+}
 
 GameObject* Runtime::NewGameObject(std::string name, Transform* parent, Scene* scene,
                                    std::unique_ptr<Transform> transform) {
@@ -284,8 +288,8 @@ void Runtime::EndCreation() {
 }
 
 void Runtime::RunCreation(std::vector<Ref<Component>> batch) {
-    UpdateSceneOrder();
     std::erase_if(batch, [](const Ref<Component>& r) { return !r; });
+    if (batch.size() > 1) UpdateSceneOrder();
     std::stable_sort(batch.begin(), batch.end(),
                      [](const Ref<Component>& a, const Ref<Component>& b) { return OrderKey(a.get()) < OrderKey(b.get()); });
     auto ready = [](const Ref<Component>& r) {

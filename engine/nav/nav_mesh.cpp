@@ -111,11 +111,13 @@ bool NavMesh::CalculatePath(Vector3 source, Vector3 target, int areaMask, NavMes
     if (!complete) nav.query()->closestPointOnPoly(polys[polyCount - 1], &end.x, &last.x, nullptr);
     float corners[kMaxPathCorners * 3];
     int cornerCount = 0;
-    if (dtStatusFailed(nav.query()->findStraightPath(&start.x, &last.x, polys, polyCount, corners, nullptr, nullptr,
-                                                     &cornerCount, kMaxPathCorners)))
-        return false;
+    const dtStatus status = nav.query()->findStraightPath(&start.x, &last.x, polys, polyCount, corners, nullptr,
+                                                         nullptr, &cornerCount, kMaxPathCorners);
+    if (dtStatusFailed(status)) return false;
     for (int i = 0; i < cornerCount; ++i) path.corners_.push_back(ToVector(&corners[i * 3]));
-    path.status_ = complete ? NavMeshPathStatus::PathComplete : NavMeshPathStatus::PathPartial;
+    // Corners cut off by the buffer leave the path short of its end.
+    const bool whole = complete && !(status & DT_BUFFER_TOO_SMALL);
+    path.status_ = whole ? NavMeshPathStatus::PathComplete : NavMeshPathStatus::PathPartial;
     return true;
 }
 

@@ -30,7 +30,7 @@ public:
     float baseOffset = 0.f;  // the transform sits this far above the mesh
     ObstacleAvoidanceType obstacleAvoidanceType = ObstacleAvoidanceType::HighQualityObstacleAvoidance;
     int avoidancePriority = 50;  // 0 most important (never yields) .. 99 least
-    bool autoTraverseOffMeshLink = true;
+    bool autoTraverseOffMeshLink = true;  // read by content; built meshes carry no off-mesh links yet
     bool autoRepath = true;  // replan on a rebuilt mesh rather than drop the path
     int areaMask = -1;
     bool updatePosition = true;

@@ -25,7 +25,8 @@ public:
     static void Reflect(Reflection<NavMeshSource>& r);
 
     // Adds the blocks as world-space boxes. A rotated source contributes each block's enclosing box,
-    // exact for block levels turned in quarter turns.
+    // exact for block levels turned in quarter turns. A block with a negative or non-finite size is left
+    // out with a logged error naming this object and the block.
     void Collect(NavMeshBuildInput& input) const;
 
 protected:

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/core/reflection.h"
 #include "engine/math/vector_math.h"
 #include "nav_test_level.h"
 
@@ -153,6 +154,32 @@ TEST_F(NavMeshTest, FollowsTheSceneSourcesAndAnExplicitBuildStays) {
     EXPECT_FALSE(NavMesh::SamplePosition(Vector3(-4.f, 0.f, 0.f), hit, 0.2f, NavMesh::AllAreas));
     ASSERT_TRUE(NavMesh::BuildFromScene());
     EXPECT_TRUE(NavMesh::SamplePosition(Vector3(20.f, 0.f, 0.f), hit, 0.2f, NavMesh::AllAreas));
+}
+
+TEST_F(NavMeshTest, ABadBlockIsLeftOutNamingItsSource) {
+    GameObject* annex = GameObject::Create("Annex");
+    auto* source = annex->AddComponent<NavMeshSource>();
+    source->blocks = {{Vector3(20.f, -0.5f, 0.f), Vector3(6.f, 1.f, 6.f), true},
+                      {Vector3(30.f, -0.5f, 0.f), Vector3(NAN, 1.f, 1.f), true}};
+    LogCapture log;
+    EXPECT_TRUE(NavMesh::BuildFromScene());
+    EXPECT_TRUE(log.Contains("'Annex': blocks[1]"));
+    NavMeshHit hit;
+    EXPECT_TRUE(NavMesh::SamplePosition(Vector3(20.f, 0.f, 0.f), hit, 0.2f, NavMesh::AllAreas));
+}
+
+TEST(NavMeshContent, ComponentsExposeTheFieldsContentSets) {
+    auto hasField = [](const char* type, const std::string& field) {
+        const TypeInfo* info = TypeRegistry::Find(type);
+        void* adjusted = nullptr;
+        return info && info->FindField(field, nullptr, adjusted);
+    };
+    const char* agentFields[] = {"speed", "angularSpeed", "acceleration", "stoppingDistance", "autoBraking", "radius",
+                                 "height", "baseOffset", "obstacleAvoidanceType", "avoidancePriority",
+                                 "autoTraverseOffMeshLink", "autoRepath", "areaMask", "updatePosition",
+                                 "updateRotation"};
+    for (const char* field : agentFields) EXPECT_TRUE(hasField("NavMeshAgent", field)) << field;
+    EXPECT_TRUE(hasField("NavMeshSource", "blocks"));
 }
 
 }  // namespace

@@ -145,6 +145,35 @@ TEST_F(NavMeshAgentTest, FollowsTransformWritesAndWarps) {
     EXPECT_FALSE(agent->Warp(Vector3(40.f, 0.f, 40.f)));
 }
 
+TEST_F(NavMeshAgentTest, ARebuiltMeshKeepsThePathOnlyWithAutoRepath) {
+    for (bool repath : {true, false}) {
+        NavMeshAgent* agent = SpawnAgent("Walker", Vector3(-4.f, 0.f, 6.f));
+        agent->autoRepath = repath;
+        ASSERT_TRUE(agent->SetDestination(Vector3(-4.f, 0.f, -6.f)));
+        rt.RunSeconds(0.5f);
+        const Vector3 before = agent->transform()->position();
+        ASSERT_TRUE(NavMesh::BuildFromScene());
+        EXPECT_TRUE(agent->isOnNavMesh());
+        EXPECT_LT(VectorMath::Distance(agent->transform()->position(), before), 0.1f);
+        EXPECT_EQ(rt.RunUntil([&] { return Arrived(agent); }, 10.f), repath) << "autoRepath " << repath;
+        EXPECT_EQ(agent->hasPath(), repath);
+        Object::DestroyImmediate(agent->gameObject());
+    }
+}
+
+TEST_F(NavMeshAgentTest, WithoutUpdatePositionOnlyTheSimulationMoves) {
+    NavMeshAgent* agent = SpawnAgent("Puppet", Vector3(-4.f, 0.f, 6.f));
+    agent->updatePosition = false;
+    ASSERT_TRUE(agent->SetDestination(Vector3(-4.f, 0.f, -6.f)));
+    rt.RunSeconds(1.f);
+    EXPECT_EQ(agent->transform()->position(), Vector3(-4.f, 0.f, 6.f));
+    EXPECT_LT(agent->nextPosition().z, 4.f);
+
+    agent->updatePosition = true;
+    rt.RunFrames(1);
+    EXPECT_NEAR(VectorMath::Distance(agent->transform()->position(), agent->nextPosition()), 0.f, 1e-5f);
+}
+
 TEST_F(NavMeshAgentTest, OffTheMeshItRefusesDestinations) {
     LogCapture log;
     NavMeshAgent* agent = SpawnAgent("Lost", Vector3(30.f, 0.f, 30.f));

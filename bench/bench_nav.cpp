@@ -26,7 +26,8 @@ engine::NavMeshSource* MakeBlockLevel() {
             source->blocks.push_back({Vector3(x + 0.5f, -0.5f, z + 0.5f), Vector3(1.f), true});
             const bool wall = x % 8 == 4 && (z % 16) > 2;
             const bool pillar = x % 8 == 0 && z % 6 == 3;
-            if (wall || pillar) source->blocks.push_back({Vector3(x + 0.5f, 1.f, z + 0.5f), Vector3(1.f, 2.f, 1.f), true});
+            if (wall || pillar)
+                source->blocks.push_back({Vector3(x + 0.5f, 1.f, z + 0.5f), Vector3(1.f, 2.f, 1.f), true});
         }
     }
     return source;

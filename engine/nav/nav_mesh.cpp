@@ -101,8 +101,8 @@ bool NavMesh::CalculatePath(Vector3 source, Vector3 target, int areaMask, NavMes
     const dtQueryFilter filter = Filter(areaMask);
     dtPolyRef polys[kMaxPathPolys];
     int polyCount = 0;
-    if (dtStatusFailed(nav.query()->findPath(startRef, endRef, &start.x, &end.x, &filter, polys, &polyCount,
-                                             kMaxPathPolys)) ||
+    if (dtStatusFailed(
+            nav.query()->findPath(startRef, endRef, &start.x, &end.x, &filter, polys, &polyCount, kMaxPathPolys)) ||
         polyCount == 0)
         return false;
     const bool complete = polys[polyCount - 1] == endRef;
@@ -112,7 +112,7 @@ bool NavMesh::CalculatePath(Vector3 source, Vector3 target, int areaMask, NavMes
     float corners[kMaxPathCorners * 3];
     int cornerCount = 0;
     const dtStatus status = nav.query()->findStraightPath(&start.x, &last.x, polys, polyCount, corners, nullptr,
-                                                         nullptr, &cornerCount, kMaxPathCorners);
+                                                          nullptr, &cornerCount, kMaxPathCorners);
     if (dtStatusFailed(status)) return false;
     for (int i = 0; i < cornerCount; ++i) path.corners_.push_back(ToVector(&corners[i * 3]));
     // Corners cut off by the buffer leave the path short of its end.

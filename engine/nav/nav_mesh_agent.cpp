@@ -116,7 +116,9 @@ bool NavMeshAgent::hasPath() const {
 
 void NavMeshAgent::SetIsStopped(bool value) { isStopped_ = value; }
 
-Vector3 NavMeshAgent::velocity() const { return crowdIndex_ < 0 ? kVectorZero : ToVector(CrowdAgent(crowdIndex_)->vel); }
+Vector3 NavMeshAgent::velocity() const {
+    return crowdIndex_ < 0 ? kVectorZero : ToVector(CrowdAgent(crowdIndex_)->vel);
+}
 
 Vector3 NavMeshAgent::desiredVelocity() const {
     return crowdIndex_ < 0 ? kVectorZero : ToVector(CrowdAgent(crowdIndex_)->dvel);
@@ -154,7 +156,8 @@ bool NavMeshAgent::Place(const Vector3& position) {
     dtPolyRef ref = 0;
     if (!nav.Project(position, extents, areaMask, onMesh, ref)) {
         if (!warnedOffMesh_)
-            Debug::LogWarning("NavMeshAgent: '" + gameObject()->name + "' is not close enough to a navigation mesh", this);
+            Debug::LogWarning("NavMeshAgent: '" + gameObject()->name + "' is not close enough to a navigation mesh",
+                              this);
         warnedOffMesh_ = true;
         return false;
     }
@@ -187,7 +190,9 @@ void NavMeshAgent::RequestDestination() {
     NavSystem::Get().crowd()->requestMoveTarget(crowdIndex_, ref, &onMesh.x);
 }
 
-Vector3 NavMeshAgent::MeshPositionFromTransform() const { return transform()->position() - Vector3(0.f, baseOffset, 0.f); }
+Vector3 NavMeshAgent::MeshPositionFromTransform() const {
+    return transform()->position() - Vector3(0.f, baseOffset, 0.f);
+}
 
 dtCrowdAgentParams NavMeshAgent::Params() const {
     dtCrowdAgentParams p{};
@@ -302,9 +307,9 @@ float NavMeshAgent::FullPathLength() const {
     unsigned char flags[kMaxPathCorners];
     dtPolyRef refs[kMaxPathCorners];
     int count = 0;
-    const dtStatus status = nav.query()->findStraightPath(ag->npos, ag->corridor.getTarget(), ag->corridor.getPath(),
-                                                          ag->corridor.getPathCount(), corners, flags, refs, &count,
-                                                          kMaxPathCorners);
+    const dtStatus status =
+        nav.query()->findStraightPath(ag->npos, ag->corridor.getTarget(), ag->corridor.getPath(),
+                                      ag->corridor.getPathCount(), corners, flags, refs, &count, kMaxPathCorners);
     if (dtStatusFailed(status) || (status & DT_BUFFER_TOO_SMALL)) return Infinity();
     float distance = 0.f;
     Vector3 from = position_;

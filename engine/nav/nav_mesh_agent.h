@@ -29,9 +29,9 @@ public:
     float height = 2.f;
     float baseOffset = 0.f;  // the transform sits this far above the mesh
     ObstacleAvoidanceType obstacleAvoidanceType = ObstacleAvoidanceType::HighQualityObstacleAvoidance;
-    int avoidancePriority = 50;  // 0 most important (never yields) .. 99 least
+    int avoidancePriority = 50;           // 0 most important .. 99 least: lower numbers keep less distance from others
     bool autoTraverseOffMeshLink = true;  // read by content; built meshes carry no off-mesh links yet
-    bool autoRepath = true;  // replan on a rebuilt mesh rather than drop the path
+    bool autoRepath = true;               // replan on a rebuilt mesh rather than drop the path
     int areaMask = -1;
     bool updatePosition = true;
     bool updateRotation = true;
@@ -42,7 +42,8 @@ public:
     bool SetDestination(Vector3 target);
     // The projected destination; the agent's own position without one.
     Vector3 destination() const;
-    // Along the whole path; infinity while it is unknown (no path, or still being planned); 0 on arrival.
+    // Along the whole path; infinity while it is unknown (no path, or still being planned). Exactly 0 on arrival
+    // without a stopping distance; with one, about that distance once it has stopped.
     float remainingDistance() const;
     bool pathPending() const;
     bool hasPath() const;
@@ -90,7 +91,7 @@ private:
     Vector3 destination_{0.f};
     bool isStopped_ = false;
     bool arrived_ = false;
-    bool endKnown_ = false;      // the crowd's corners reach the end of the path
+    bool endKnown_ = false;       // the crowd's corners reach the end of the path
     float cornerDistance_ = 0.f;  // distance left through those corners
     bool warnedOffMesh_ = false;
     uint64_t writtenVersion_ = UINT64_MAX;

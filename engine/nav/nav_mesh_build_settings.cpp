@@ -28,7 +28,8 @@ std::string NavMeshBuildSettings::Validate() const {
         {"cellHeight", cellHeight, cellHeight > 0.f},
     };
     for (const Check& c : checks) {
-        if (!std::isfinite(c.value) || !c.ok) return std::string(c.field) + " is out of range (" + std::to_string(c.value) + ")";
+        if (!std::isfinite(c.value) || !c.ok)
+            return std::string(c.field) + " is out of range (" + std::to_string(c.value) + ")";
     }
     return {};
 }

@@ -9,10 +9,10 @@ namespace engine {
 struct NavMeshBuildSettings {
     float agentRadius = 0.5f;
     float agentHeight = 2.f;
-    float agentClimb = 0.4f;   // highest ledge still walked up
-    float agentSlope = 45.f;   // steepest walkable slope, degrees
-    float cellSize = 0.25f;    // horizontal voxel size
-    float cellHeight = 0.1f;   // vertical voxel size
+    float agentClimb = 0.4f;  // highest ledge still walked up
+    float agentSlope = 45.f;  // steepest walkable slope, degrees
+    float cellSize = 0.25f;   // horizontal voxel size
+    float cellHeight = 0.1f;  // vertical voxel size
 
     static void Reflect(Reflection<NavMeshBuildSettings>& r);
 

@@ -111,7 +111,8 @@ bool RasterizeBoxes(BuildContext& ctx, const std::vector<Bounds>& boxes, unsigne
         const int z0 = std::max(0, static_cast<int>(std::floor((lo.z - cfg.bmin[2]) / cfg.cs)));
         const int z1 = std::min(cfg.height - 1, static_cast<int>(std::ceil((hi.z - cfg.bmin[2]) / cfg.cs)) - 1);
         const int y0 = std::clamp(static_cast<int>(std::floor((lo.y - cfg.bmin[1]) / cfg.ch)), 0, RC_SPAN_MAX_HEIGHT);
-        const int y1 = std::clamp(static_cast<int>(std::ceil((hi.y - cfg.bmin[1]) / cfg.ch)), y0 + 1, RC_SPAN_MAX_HEIGHT);
+        const int y1 =
+            std::clamp(static_cast<int>(std::ceil((hi.y - cfg.bmin[1]) / cfg.ch)), y0 + 1, RC_SPAN_MAX_HEIGHT);
         for (int z = z0; z <= z1; ++z)
             for (int x = x0; x <= x1; ++x)
                 if (!rcAddSpan(&ctx, hf, x, z, static_cast<unsigned short>(y0), static_cast<unsigned short>(y1), area,

@@ -123,8 +123,9 @@ TEST_F(NavMeshTest, BadInputIsRefusedNamingTheField) {
 
 TEST_F(NavMeshTest, WalkableTrianglesAndObstacleBoxesShapeTheMesh) {
     NavMeshBuildInput input;
-    input.vertices = {Vector3(-5.f, 0.f, -5.f), Vector3(-5.f, 0.f, 5.f), Vector3(5.f, 0.f, 5.f), Vector3(5.f, 0.f, -5.f),
-                      Vector3(6.f, 0.f, -5.f), Vector3(6.f, 10.f, -5.f), Vector3(6.f, 0.f, 5.f)};
+    input.vertices = {Vector3(-5.f, 0.f, -5.f), Vector3(-5.f, 0.f, 5.f), Vector3(5.f, 0.f, 5.f),
+                      Vector3(5.f, 0.f, -5.f),  Vector3(6.f, 0.f, -5.f), Vector3(6.f, 10.f, -5.f),
+                      Vector3(6.f, 0.f, 5.f)};
     input.indices = {0, 1, 2, 0, 2, 3, 4, 5, 6};  // the floor and a vertical sheet that is no floor
     input.obstacleBoxes = {Bounds(Vector3(0.f, 1.f, 0.f), Vector3(2.f, 2.f, 2.f))};
     ASSERT_TRUE(NavMesh::Build(input, NavMeshBuildSettings{}));
@@ -174,10 +175,10 @@ TEST(NavMeshContent, ComponentsExposeTheFieldsContentSets) {
         void* adjusted = nullptr;
         return info && info->FindField(field, nullptr, adjusted);
     };
-    const char* agentFields[] = {"speed", "angularSpeed", "acceleration", "stoppingDistance", "autoBraking", "radius",
-                                 "height", "baseOffset", "obstacleAvoidanceType", "avoidancePriority",
-                                 "autoTraverseOffMeshLink", "autoRepath", "areaMask", "updatePosition",
-                                 "updateRotation"};
+    const char* agentFields[] = {
+        "speed",      "angularSpeed",      "acceleration",          "stoppingDistance",        "autoBraking",
+        "radius",     "height",            "baseOffset",            "obstacleAvoidanceType",   "avoidancePriority",
+        "autoRepath", "areaMask",          "updatePosition",        "autoTraverseOffMeshLink", "updateRotation"};
     for (const char* field : agentFields) EXPECT_TRUE(hasField("NavMeshAgent", field)) << field;
     EXPECT_TRUE(hasField("NavMeshSource", "blocks"));
 }

@@ -128,10 +128,13 @@ bool NavMeshAgent::Warp(Vector3 position) {
     if (!registered_) return false;
     NavSystem& nav = NavSystem::Get();
     nav.EnsureMesh();
+    Vector3 onMesh;
+    dtPolyRef ref = 0;
+    // A failed warp leaves the agent where it was.
+    if (!nav.Project(position, PlacementExtents(), areaMask, onMesh, ref)) return false;
     Leave();
     hasDestination_ = arrived_ = endKnown_ = false;
-    warnedOffMesh_ = false;
-    return Place(position);
+    return Place(onMesh);
 }
 
 void NavMeshAgent::ResetPath() {
@@ -151,10 +154,9 @@ bool NavMeshAgent::Ready() const {
 
 bool NavMeshAgent::Place(const Vector3& position) {
     NavSystem& nav = NavSystem::Get();
-    const Vector3 extents(std::max(radius * 2.f, 1.f), std::max(height, 2.f), std::max(radius * 2.f, 1.f));
     Vector3 onMesh;
     dtPolyRef ref = 0;
-    if (!nav.Project(position, extents, areaMask, onMesh, ref)) {
+    if (!nav.Project(position, PlacementExtents(), areaMask, onMesh, ref)) {
         if (!warnedOffMesh_)
             Debug::LogWarning("NavMeshAgent: '" + gameObject()->name + "' is not close enough to a navigation mesh",
                               this);
@@ -164,6 +166,7 @@ bool NavMeshAgent::Place(const Vector3& position) {
     crowdIndex_ = nav.AddToCrowd(onMesh, Params());
     if (crowdIndex_ < 0) return false;
     position_ = ToVector(CrowdAgent(crowdIndex_)->npos);
+    warnedOffMesh_ = false;
     WriteTransform(0.f);
     return true;
 }
@@ -188,6 +191,11 @@ void NavMeshAgent::RequestDestination() {
     hasDestination_ = true;
     arrived_ = endKnown_ = false;
     NavSystem::Get().crowd()->requestMoveTarget(crowdIndex_, ref, &onMesh.x);
+}
+
+Vector3 NavMeshAgent::PlacementExtents() const {
+    const float side = std::max(radius * 2.f, 1.f);
+    return Vector3(side, std::max(height, 2.f), side);
 }
 
 Vector3 NavMeshAgent::MeshPositionFromTransform() const {

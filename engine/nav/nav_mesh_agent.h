@@ -83,6 +83,8 @@ private:
     dtCrowdAgentParams Params() const;
     float FullPathLength() const;
     Vector3 MeshPositionFromTransform() const;
+    // How far from the mesh an agent may be put down.
+    Vector3 PlacementExtents() const;
 
     int crowdIndex_ = -1;
     bool registered_ = false;

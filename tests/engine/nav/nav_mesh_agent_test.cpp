@@ -143,6 +143,8 @@ TEST_F(NavMeshAgentTest, FollowsTransformWritesAndWarps) {
     rt.RunFrames(5);
     EXPECT_NEAR(VectorMath::Distance(agent->transform()->position(), Vector3(5.f, 0.f, 5.f)), 0.f, 0.1f);
     EXPECT_FALSE(agent->Warp(Vector3(40.f, 0.f, 40.f)));
+    EXPECT_TRUE(agent->isOnNavMesh());
+    EXPECT_NEAR(VectorMath::Distance(agent->transform()->position(), Vector3(5.f, 0.f, 5.f)), 0.f, 0.1f);
 }
 
 TEST_F(NavMeshAgentTest, ARebuiltMeshKeepsThePathOnlyWithAutoRepath) {

@@ -1,0 +1,332 @@
+#include "engine/nav/nav_mesh_agent.h"
+
+#include <DetourCommon.h>
+#include <DetourCrowd.h>
+#include <DetourNavMeshQuery.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/transform.h"
+#include "engine/math/quaternion_math.h"
+#include "engine/math/vector_math.h"
+#include "engine/nav/nav_system.h"
+
+namespace engine {
+
+ENGINE_REGISTER_COMPONENT(NavMeshAgent);
+
+namespace {
+
+// Crowd steering slows in proportion to the distance left and never quite lands; the last bit is snapped.
+constexpr float kSnapDistance = 0.05f;
+// An arrived agent pushed this much beyond its stop walks back.
+constexpr float kResumeSlack = 0.1f;
+const Vector3 kDestinationExtents(2.f, 4.f, 2.f);
+constexpr int kMaxPathCorners = 256;
+
+Vector3 ToVector(const float* p) { return {p[0], p[1], p[2]}; }
+
+float Infinity() { return std::numeric_limits<float>::infinity(); }
+
+const dtCrowdAgent* CrowdAgent(int index) { return NavSystem::Get().crowd()->getAgent(index); }
+
+}  // namespace
+
+void NavMeshAgent::Reflect(Reflection<NavMeshAgent>& r) {
+    r.Field("speed", &NavMeshAgent::speed)
+        .Field("angularSpeed", &NavMeshAgent::angularSpeed)
+        .Field("acceleration", &NavMeshAgent::acceleration)
+        .Field("stoppingDistance", &NavMeshAgent::stoppingDistance)
+        .Field("autoBraking", &NavMeshAgent::autoBraking)
+        .Field("radius", &NavMeshAgent::radius)
+        .Field("height", &NavMeshAgent::height)
+        .Field("baseOffset", &NavMeshAgent::baseOffset)
+        .Field("obstacleAvoidanceType", &NavMeshAgent::obstacleAvoidanceType)
+        .Field("avoidancePriority", &NavMeshAgent::avoidancePriority)
+        .Field("autoTraverseOffMeshLink", &NavMeshAgent::autoTraverseOffMeshLink)
+        .Field("autoRepath", &NavMeshAgent::autoRepath)
+        .Field("areaMask", &NavMeshAgent::areaMask)
+        .Field("updatePosition", &NavMeshAgent::updatePosition)
+        .Field("updateRotation", &NavMeshAgent::updateRotation)
+        .Method("ResetPath", &NavMeshAgent::ResetPath);
+}
+
+// ---- lifecycle ----
+
+void NavMeshAgent::OnComponentEnable() {
+    NavSystem& nav = NavSystem::Get();
+    nav.Register(this);
+    registered_ = true;
+    hasDestination_ = arrived_ = endKnown_ = false;
+    warnedOffMesh_ = false;
+    position_ = MeshPositionFromTransform();
+    // A waiting rebuild places every agent; building here would repeat it for each source still to come.
+    if (nav.current()) Place(position_);
+}
+
+void NavMeshAgent::OnComponentDisable() {
+    NavSystem* nav = NavSystem::Find();
+    if (!registered_ || !nav) return;
+    Leave();
+    nav->Unregister(this);
+    registered_ = false;
+}
+
+void NavMeshAgent::OnComponentDestroy() { OnComponentDisable(); }
+
+// ---- public ----
+
+bool NavMeshAgent::SetDestination(Vector3 target) {
+    if (!Ready()) {
+        Debug::LogError("NavMeshAgent.SetDestination: '" + gameObject()->name + "' is not on a navigation mesh", this);
+        return false;
+    }
+    Vector3 onMesh;
+    dtPolyRef ref = 0;
+    if (!NavSystem::Get().Project(target, kDestinationExtents, areaMask, onMesh, ref)) return false;
+    destination_ = onMesh;
+    hasDestination_ = true;
+    arrived_ = endKnown_ = false;
+    NavSystem::Get().crowd()->requestMoveTarget(crowdIndex_, ref, &onMesh.x);
+    return true;
+}
+
+Vector3 NavMeshAgent::destination() const { return hasDestination_ ? destination_ : position_; }
+
+float NavMeshAgent::remainingDistance() const {
+    if (!hasPath()) return Infinity();
+    if (arrived_ && stoppingDistance <= 0.f) return 0.f;
+    return FullPathLength();
+}
+
+bool NavMeshAgent::pathPending() const {
+    if (!hasDestination_ || crowdIndex_ < 0) return false;
+    const unsigned char state = CrowdAgent(crowdIndex_)->targetState;
+    return state == DT_CROWDAGENT_TARGET_REQUESTING || state == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+           state == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
+}
+
+bool NavMeshAgent::hasPath() const {
+    return hasDestination_ && crowdIndex_ >= 0 && CrowdAgent(crowdIndex_)->targetState == DT_CROWDAGENT_TARGET_VALID;
+}
+
+void NavMeshAgent::SetIsStopped(bool value) { isStopped_ = value; }
+
+Vector3 NavMeshAgent::velocity() const {
+    return crowdIndex_ < 0 ? kVectorZero : ToVector(CrowdAgent(crowdIndex_)->vel);
+}
+
+Vector3 NavMeshAgent::desiredVelocity() const {
+    return crowdIndex_ < 0 ? kVectorZero : ToVector(CrowdAgent(crowdIndex_)->dvel);
+}
+
+bool NavMeshAgent::Warp(Vector3 position) {
+    if (!registered_) return false;
+    NavSystem& nav = NavSystem::Get();
+    nav.EnsureMesh();
+    Vector3 onMesh;
+    dtPolyRef ref = 0;
+    // A failed warp leaves the agent where it was.
+    if (!nav.Project(position, PlacementExtents(), areaMask, onMesh, ref)) return false;
+    Leave();
+    hasDestination_ = arrived_ = endKnown_ = false;
+    return Place(onMesh);
+}
+
+void NavMeshAgent::ResetPath() {
+    hasDestination_ = arrived_ = endKnown_ = false;
+    if (crowdIndex_ >= 0) NavSystem::Get().crowd()->resetMoveTarget(crowdIndex_);
+}
+
+bool NavMeshAgent::isOnNavMesh() const { return Ready(); }
+
+// ---- crowd bookkeeping ----
+
+bool NavMeshAgent::Ready() const {
+    if (!registered_) return false;
+    NavSystem::Get().EnsureMesh();
+    return crowdIndex_ >= 0;
+}
+
+bool NavMeshAgent::Place(const Vector3& position) {
+    NavSystem& nav = NavSystem::Get();
+    Vector3 onMesh;
+    dtPolyRef ref = 0;
+    if (!nav.Project(position, PlacementExtents(), areaMask, onMesh, ref)) {
+        if (!warnedOffMesh_)
+            Debug::LogWarning("NavMeshAgent: '" + gameObject()->name + "' is not close enough to a navigation mesh",
+                              this);
+        warnedOffMesh_ = true;
+        return false;
+    }
+    crowdIndex_ = nav.AddToCrowd(onMesh, Params());
+    if (crowdIndex_ < 0) return false;
+    position_ = ToVector(CrowdAgent(crowdIndex_)->npos);
+    warnedOffMesh_ = false;
+    WriteTransform(0.f);
+    return true;
+}
+
+void NavMeshAgent::Leave() {
+    if (crowdIndex_ < 0) return;
+    NavSystem::Get().RemoveFromCrowd(crowdIndex_);
+    crowdIndex_ = -1;
+}
+
+void NavMeshAgent::Attach(bool meshChanged) {
+    const bool keepPath = hasDestination_ && (!meshChanged || autoRepath);
+    hasDestination_ = arrived_ = endKnown_ = false;
+    if (Place(updatePosition ? MeshPositionFromTransform() : position_) && keepPath) RequestDestination();
+}
+
+void NavMeshAgent::RequestDestination() {
+    Vector3 onMesh;
+    dtPolyRef ref = 0;
+    if (!NavSystem::Get().Project(destination_, kDestinationExtents, areaMask, onMesh, ref)) return;
+    destination_ = onMesh;
+    hasDestination_ = true;
+    arrived_ = endKnown_ = false;
+    NavSystem::Get().crowd()->requestMoveTarget(crowdIndex_, ref, &onMesh.x);
+}
+
+Vector3 NavMeshAgent::PlacementExtents() const {
+    const float side = std::max(radius * 2.f, 1.f);
+    return Vector3(side, std::max(height, 2.f), side);
+}
+
+Vector3 NavMeshAgent::MeshPositionFromTransform() const {
+    return transform()->position() - Vector3(0.f, baseOffset, 0.f);
+}
+
+dtCrowdAgentParams NavMeshAgent::Params() const {
+    dtCrowdAgentParams p{};
+    p.radius = radius;
+    p.height = height;
+    p.maxAcceleration = acceleration;
+    p.maxSpeed = MaxSpeed();
+    p.collisionQueryRange = radius * 12.f;
+    p.pathOptimizationRange = radius * 30.f;
+    // Lower priority numbers matter more: they push others aside rather than keep their distance.
+    p.separationWeight = 2.f * static_cast<float>(std::clamp(avoidancePriority, 0, 99)) / 50.f;
+    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    if (obstacleAvoidanceType != ObstacleAvoidanceType::NoObstacleAvoidance) {
+        p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+        p.obstacleAvoidanceType = static_cast<unsigned char>(static_cast<int>(obstacleAvoidanceType) - 1);
+    }
+    p.queryFilterType = static_cast<unsigned char>(NavSystem::Get().FilterSlot(areaMask));
+    return p;
+}
+
+float NavMeshAgent::MaxSpeed() const {
+    if (isStopped_ || arrived_) return 0.f;
+    if (!autoBraking || !endKnown_) return speed;
+    return std::min(speed, std::sqrt(2.f * acceleration * std::max(0.f, cornerDistance_ - stoppingDistance)));
+}
+
+// ---- per frame ----
+
+void NavMeshAgent::BeforeStep() {
+    Transform* t = transform();
+    if (updatePosition && t->version() != writtenVersion_) {
+        writtenVersion_ = t->version();
+        // Code moved the transform: the agent follows, keeping its destination.
+        if (t->position() != writtenPosition_) {
+            Leave();
+            position_ = MeshPositionFromTransform();
+            const bool keepPath = hasDestination_;
+            hasDestination_ = false;
+            if (Place(position_) && keepPath) RequestDestination();
+        }
+    }
+    if (crowdIndex_ < 0) return;
+    const dtCrowdAgentParams params = Params();
+    NavSystem::Get().crowd()->updateAgentParameters(crowdIndex_, &params);
+}
+
+void NavMeshAgent::AfterStep(float dt) {
+    if (crowdIndex_ < 0) return;
+    position_ = ToVector(CrowdAgent(crowdIndex_)->npos);
+    if (dt > 0.f) CheckArrival();
+    WriteTransform(dt);
+}
+
+void NavMeshAgent::CheckArrival() {
+    const dtCrowdAgent* ag = CrowdAgent(crowdIndex_);
+    endKnown_ = false;
+    if (!hasDestination_ || ag->targetState != DT_CROWDAGENT_TARGET_VALID) return;
+    float distance = 0.f;
+    Vector3 from = position_;
+    for (int i = 0; i < ag->ncorners; ++i) {
+        const Vector3 corner = ToVector(&ag->cornerVerts[i * 3]);
+        distance += VectorMath::Distance(from, corner);
+        from = corner;
+    }
+    // Corners closer than a centimetre are dropped, so none left means the end is right here.
+    if (ag->ncorners == 0) distance = VectorMath::Distance(position_, ToVector(ag->corridor.getTarget()));
+    endKnown_ = ag->ncorners == 0 || (ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END);
+    if (!endKnown_) return;
+    cornerDistance_ = distance;
+    const float threshold = stoppingDistance > 0.f ? stoppingDistance : kSnapDistance;
+    if (!arrived_ && distance <= threshold) {
+        arrived_ = true;
+        if (stoppingDistance <= 0.f) Snap();
+    } else if (arrived_ && distance > threshold + kResumeSlack) {
+        arrived_ = false;
+    }
+}
+
+void NavMeshAgent::Snap() {
+    NavSystem& nav = NavSystem::Get();
+    dtCrowdAgent* ag = nav.crowd()->getEditableAgent(crowdIndex_);
+    ag->corridor.movePosition(ag->corridor.getTarget(), nav.query(), &nav.FilterFor(ag->params.queryFilterType));
+    dtVcopy(ag->npos, ag->corridor.getPos());
+    dtVset(ag->vel, 0.f, 0.f, 0.f);
+    dtVset(ag->dvel, 0.f, 0.f, 0.f);
+    dtVset(ag->nvel, 0.f, 0.f, 0.f);
+    position_ = ToVector(ag->npos);
+    cornerDistance_ = 0.f;
+}
+
+void NavMeshAgent::WriteTransform(float dt) {
+    Transform* t = transform();
+    if (updatePosition) {
+        const Vector3 p = position_ + Vector3(0.f, baseOffset, 0.f);
+        if (p != t->position()) t->SetPosition(p);
+    }
+    const Vector3 v = velocity();
+    const Vector3 flat(v.x, 0.f, v.z);
+    // Only a moving agent turns, so a stopped one keeps whatever rotation code gave it.
+    if (updateRotation && dt > 0.f && !isStopped_ && !arrived_ && VectorMath::SqrMagnitude(flat) > 1e-4f) {
+        const Quaternion facing = QuaternionMath::LookRotation(flat);
+        t->SetRotation(QuaternionMath::RotateTowards(t->rotation(), facing, angularSpeed * dt));
+    }
+    writtenVersion_ = t->version();
+    writtenPosition_ = t->position();
+}
+
+float NavMeshAgent::FullPathLength() const {
+    NavSystem& nav = NavSystem::Get();
+    const dtCrowdAgent* ag = CrowdAgent(crowdIndex_);
+    float corners[kMaxPathCorners * 3];
+    unsigned char flags[kMaxPathCorners];
+    dtPolyRef refs[kMaxPathCorners];
+    int count = 0;
+    const dtStatus status =
+        nav.query()->findStraightPath(ag->npos, ag->corridor.getTarget(), ag->corridor.getPath(),
+                                      ag->corridor.getPathCount(), corners, flags, refs, &count, kMaxPathCorners);
+    if (dtStatusFailed(status) || (status & DT_BUFFER_TOO_SMALL)) return Infinity();
+    float distance = 0.f;
+    Vector3 from = position_;
+    for (int i = 0; i < count; ++i) {
+        const Vector3 corner = ToVector(&corners[i * 3]);
+        distance += VectorMath::Distance(from, corner);
+        from = corner;
+    }
+    return distance;
+}
+
+}  // namespace engine

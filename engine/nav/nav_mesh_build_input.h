@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/math/bounds.h"
+#include "engine/math/types.h"
+
+namespace engine {
+
+// World-space geometry a navigation mesh is built from: walkable triangles plus solid boxes.
+// The top of a walkable box is walked on; an obstacle box only blocks.
+struct NavMeshBuildInput {
+    std::vector<Vector3> vertices;
+    std::vector<int> indices;  // three per triangle
+    std::vector<Bounds> walkableBoxes;
+    std::vector<Bounds> obstacleBoxes;
+
+    bool empty() const { return indices.empty() && walkableBoxes.empty() && obstacleBoxes.empty(); }
+    // Empty when usable; otherwise says which field is bad.
+    std::string Validate() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,184 @@
+#include "engine/nav/nav_system.h"
+
+#include <DetourCrowd.h>
+#include <DetourNavMeshQuery.h>
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/nav/nav_mesh_agent.h"
+#include "engine/nav/nav_mesh_source.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kMaxQueryNodes = 4096;
+
+// Low, medium, good and high quality sampling, in the crowd's avoidance slots 0..3.
+void SetAvoidanceQualities(dtCrowd& crowd) {
+    struct Quality {
+        unsigned char divs, rings, depth;
+    };
+    const Quality qualities[] = {{5, 2, 1}, {5, 2, 2}, {7, 2, 3}, {7, 3, 3}};
+    for (int i = 0; i < 4; ++i) {
+        dtObstacleAvoidanceParams p = *crowd.getObstacleAvoidanceParams(0);
+        p.velBias = 0.5f;
+        p.adaptiveDivs = qualities[i].divs;
+        p.adaptiveRings = qualities[i].rings;
+        p.adaptiveDepth = qualities[i].depth;
+        crowd.setObstacleAvoidanceParams(i, &p);
+    }
+}
+
+void SetMask(dtQueryFilter& filter, int areaMask) {
+    filter.setIncludeFlags(static_cast<unsigned short>(areaMask & 0xffff));
+    filter.setExcludeFlags(0);
+}
+
+}  // namespace
+
+void NavSystem::QueryDeleter::operator()(dtNavMeshQuery* q) const { dtFreeNavMeshQuery(q); }
+void NavSystem::CrowdDeleter::operator()(dtCrowd* c) const { dtFreeCrowd(c); }
+
+NavSystem::NavSystem() : filterMasks_{-1} {}
+
+// Members go in reverse: the crowd and the query before the mesh they point into.
+NavSystem::~NavSystem() = default;
+
+NavSystem& NavSystem::Get() { return Runtime::Current().Module<NavSystem>(); }
+
+NavSystem* NavSystem::Find() {
+    Runtime* rt = Runtime::TryCurrent();
+    return rt ? rt->FindModule<NavSystem>() : nullptr;
+}
+
+bool NavSystem::Build(const NavMeshBuildInput& input, const NavMeshBuildSettings& buildSettings) {
+    settings = buildSettings;
+    fromScene_ = false;
+    sceneDirty_ = false;
+    std::string error;
+    DetourMesh mesh = NavMeshBuilder::Build(input, settings, error);
+    if (!mesh) Debug::LogError("NavMesh.Build: " + error);
+    SetMesh(std::move(mesh));
+    return mesh_ != nullptr;
+}
+
+bool NavSystem::BuildFromScene() {
+    fromScene_ = true;
+    sceneDirty_ = false;
+    NavMeshBuildInput input;
+    for (NavMeshSource* source : Object::FindObjectsOfType<NavMeshSource>()) source->Collect(input);
+    if (input.empty()) {
+        SetMesh(nullptr);
+        return false;
+    }
+    std::string error;
+    DetourMesh mesh = NavMeshBuilder::Build(input, settings, error);
+    if (!mesh) Debug::LogError("NavMesh.BuildFromScene: " + error);
+    SetMesh(std::move(mesh));
+    return mesh_ != nullptr;
+}
+
+bool NavSystem::EnsureMesh() {
+    if (sceneDirty_ && fromScene_) BuildFromScene();
+    return mesh_ != nullptr;
+}
+
+bool NavSystem::Project(const Vector3& position, const Vector3& halfExtents, int areaMask, Vector3& onMesh,
+                        dtPolyRef& polyRef) const {
+    if (!query_) return false;
+    dtQueryFilter filter;
+    SetMask(filter, areaMask);
+    polyRef = 0;
+    float nearest[3];
+    if (dtStatusFailed(query_->findNearestPoly(&position.x, &halfExtents.x, &filter, &polyRef, nearest)) || !polyRef)
+        return false;
+    onMesh = Vector3(nearest[0], nearest[1], nearest[2]);
+    return true;
+}
+
+void NavSystem::SetMesh(DetourMesh mesh) {
+    std::vector<NavMeshAgent*> rejoin = TearDownCrowd(true);
+    query_.reset();
+    mesh_ = std::move(mesh);
+    if (!mesh_) return;
+    query_.reset(dtAllocNavMeshQuery());
+    query_->init(mesh_.get(), kMaxQueryNodes);
+    int capacity = capacity_;
+    while (capacity < static_cast<int>(agents_.size())) capacity *= 2;
+    StartCrowd(capacity, rejoin, true);
+}
+
+std::vector<NavMeshAgent*> NavSystem::TearDownCrowd(bool all) {
+    std::vector<NavMeshAgent*> rejoin;
+    for (NavMeshAgent* a : agents_) {
+        if (all || a->crowdIndex_ >= 0) rejoin.push_back(a);
+        a->Detach();
+    }
+    crowd_.reset();
+    placed_ = 0;
+    return rejoin;
+}
+
+void NavSystem::StartCrowd(int capacity, const std::vector<NavMeshAgent*>& rejoin, bool meshChanged) {
+    float radius = settings.agentRadius;
+    for (NavMeshAgent* a : agents_) radius = std::max(radius, a->radius);
+    capacity_ = capacity;
+    crowd_.reset(dtAllocCrowd());
+    crowd_->init(capacity_, std::max(radius, 0.1f), mesh_.get());
+    SetAvoidanceQualities(*crowd_);
+    for (size_t i = 0; i < filterMasks_.size(); ++i)
+        SetMask(*crowd_->getEditableFilter(static_cast<int>(i)), filterMasks_[i]);
+    for (NavMeshAgent* a : rejoin) a->Attach(meshChanged);
+}
+
+void NavSystem::Register(NavMeshAgent* agent) {
+    if (std::find(agents_.begin(), agents_.end(), agent) == agents_.end()) agents_.push_back(agent);
+}
+
+void NavSystem::Unregister(NavMeshAgent* agent) { std::erase(agents_, agent); }
+
+int NavSystem::AddToCrowd(const Vector3& position, const dtCrowdAgentParams& params) {
+    if (!crowd_) return -1;
+    if (placed_ >= capacity_) StartCrowd(capacity_ * 2, TearDownCrowd(false), false);
+    const int index = crowd_->addAgent(&position.x, &params);
+    if (index >= 0) ++placed_;
+    return index;
+}
+
+void NavSystem::RemoveFromCrowd(int index) {
+    if (!crowd_ || index < 0) return;
+    crowd_->removeAgent(index);
+    --placed_;
+}
+
+int NavSystem::FilterSlot(int areaMask) {
+    auto it = std::find(filterMasks_.begin(), filterMasks_.end(), areaMask);
+    if (it != filterMasks_.end()) return static_cast<int>(it - filterMasks_.begin());
+    if (filterMasks_.size() >= DT_CROWD_MAX_QUERY_FILTER_TYPE) {
+        if (filterOverflowLogged_) return 0;
+        filterOverflowLogged_ = true;
+        Debug::LogError("NavMeshAgent: more than " + std::to_string(DT_CROWD_MAX_QUERY_FILTER_TYPE) +
+                        " different area masks in use; area mask " + std::to_string(areaMask) +
+                        " falls back to all areas");
+        return 0;
+    }
+    filterMasks_.push_back(areaMask);
+    const int slot = static_cast<int>(filterMasks_.size() - 1);
+    if (crowd_) SetMask(*crowd_->getEditableFilter(slot), areaMask);
+    return slot;
+}
+
+const dtQueryFilter& NavSystem::FilterFor(int slot) const { return *crowd_->getFilter(slot); }
+
+void NavSystem::Advance(float dt) {
+    if (!EnsureMesh()) return;
+    for (NavMeshAgent* a : agents_) a->BeforeStep();
+    if (dt > 0.f) crowd_->update(dt, nullptr);
+    for (NavMeshAgent* a : agents_) a->AfterStep(dt);
+}
+
+}  // namespace engine

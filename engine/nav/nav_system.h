@@ -1,0 +1,86 @@
+#pragma once
+#include <DetourNavMesh.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/runtime_module.h"
+#include "engine/nav/nav_mesh_build_input.h"
+#include "engine/nav/nav_mesh_build_settings.h"
+#include "engine/nav/nav_mesh_builder.h"
+
+class dtCrowd;
+class dtNavMeshQuery;
+class dtQueryFilter;
+struct dtCrowdAgentParams;
+
+namespace engine {
+
+class NavMeshAgent;
+
+// The runtime's navigation state: the mesh, its query object and the crowd every enabled agent walks in.
+// The mesh is built lazily: the first query or agent step after a NavMeshSource was enabled or disabled
+// (which covers scene loads and unloads) rebuilds it from the scene, so a load costs one build.
+class NavSystem : public RuntimeModule {
+public:
+    NavSystem();
+    ~NavSystem() override;
+
+    static NavSystem& Get();
+    // The current runtime's system if one was made.
+    static NavSystem* Find();
+
+    NavMeshBuildSettings settings;
+
+    // A mesh built from explicit input stays until the next explicit build or BuildFromScene.
+    bool Build(const NavMeshBuildInput& input, const NavMeshBuildSettings& buildSettings);
+    bool BuildFromScene();
+    void SceneGeometryChanged() { sceneDirty_ = true; }
+    // Rebuilds from the scene when its geometry changed; false when there is no mesh.
+    bool EnsureMesh();
+    // The mesh is there and no rebuild is waiting.
+    bool current() const { return mesh_ && !(sceneDirty_ && fromScene_); }
+    dtNavMeshQuery* query() { return query_.get(); }
+    // Finds the nearest polygon within halfExtents; false when there is none.
+    bool Project(const Vector3& position, const Vector3& halfExtents, int areaMask, Vector3& onMesh,
+                 dtPolyRef& polyRef) const;
+
+    // Agents.
+    void Register(NavMeshAgent* agent);
+    void Unregister(NavMeshAgent* agent);
+    dtCrowd* crowd() { return crowd_.get(); }
+    // -1 when the crowd is missing or cannot take the agent.
+    int AddToCrowd(const Vector3& position, const dtCrowdAgentParams& params);
+    void RemoveFromCrowd(int index);
+    // The crowd's filter slot for an area mask.
+    int FilterSlot(int areaMask);
+    const dtQueryFilter& FilterFor(int slot) const;
+
+    void Advance(float dt) override;
+
+private:
+    struct QueryDeleter {
+        void operator()(dtNavMeshQuery* q) const;
+    };
+    struct CrowdDeleter {
+        void operator()(dtCrowd* c) const;
+    };
+
+    void SetMesh(DetourMesh mesh);
+    // Drops the crowd; gives back the agents to put into the next one (all of them, or the placed ones).
+    std::vector<NavMeshAgent*> TearDownCrowd(bool all);
+    void StartCrowd(int capacity, const std::vector<NavMeshAgent*>& rejoin, bool meshChanged);
+
+    DetourMesh mesh_;
+    std::unique_ptr<dtNavMeshQuery, QueryDeleter> query_;
+    std::unique_ptr<dtCrowd, CrowdDeleter> crowd_;
+    std::vector<NavMeshAgent*> agents_;
+    std::vector<int> filterMasks_;
+    int capacity_ = 64;
+    int placed_ = 0;
+    bool sceneDirty_ = true;
+    bool fromScene_ = true;
+    bool filterOverflowLogged_ = false;
+};
+
+}  // namespace engine

@@ -18,7 +18,9 @@ struct FloatRange {
     std::string ToString() const;
     friend bool operator==(const FloatRange&, const FloatRange&) = default;
 
-    static void Reflect(engine::Reflection<FloatRange>& r) { r.Field("min", &FloatRange::min).Field("max", &FloatRange::max); }
+    static void Reflect(engine::Reflection<FloatRange>& r) {
+        r.Field("min", &FloatRange::min).Field("max", &FloatRange::max);
+    }
 };
 
 }  // namespace game

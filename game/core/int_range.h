@@ -19,7 +19,9 @@ struct IntRange {
     std::string ToString() const;
     friend bool operator==(const IntRange&, const IntRange&) = default;
 
-    static void Reflect(engine::Reflection<IntRange>& r) { r.Field("min", &IntRange::min).Field("max", &IntRange::max); }
+    static void Reflect(engine::Reflection<IntRange>& r) {
+        r.Field("min", &IntRange::min).Field("max", &IntRange::max);
+    }
 };
 
 }  // namespace game

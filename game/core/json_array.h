@@ -32,7 +32,8 @@ public:
         std::vector<T> items;
         try {
             engine::Json wrapper = engine::Json::parse(json);
-            if (!wrapper.is_object() || !wrapper.contains("Items")) throw engine::FieldError("expected an object with \"Items\"");
+            if (!wrapper.is_object() || !wrapper.contains("Items"))
+                throw engine::FieldError("expected an object with \"Items\"");
             engine::FieldCodec<std::vector<T>>::Read(wrapper["Items"], items, detail::NoReferences());
         } catch (const std::exception& e) {
             engine::Debug::LogError(std::string("JsonArray: ") + e.what());

@@ -8,7 +8,16 @@
 namespace game {
 
 // Type tag in byte 0 of a stored byte block.
-enum class EncodingTag : uint8_t { Float = 0, Int32 = 1, Bool = 2, String = 3, Vector2 = 4, Vector3 = 5, Quaternion = 6, Color = 7 };
+enum class EncodingTag : uint8_t {
+    Float = 0,
+    Int32 = 1,
+    Bool = 2,
+    String = 3,
+    Vector2 = 4,
+    Vector3 = 5,
+    Quaternion = 6,
+    Color = 7
+};
 
 // Values the preference store cannot hold directly. Booleans are the integers 1 and 0; arrays, vectors and
 // rotations are Base64 text of a tagged little-endian byte block. Damaged blocks log one error and read as empty.

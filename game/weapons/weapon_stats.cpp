@@ -9,6 +9,7 @@ const WeaponUpgrade* WeaponStats::GetUpgrade(WeaponUpgrade::ID id) const {
 }
 
 Weapon::Values WeaponStats::GetValues(Weapon::Values values, const FirstEnabled& firstEnabled) const {
+    if (!firstEnabled) return values;  // no attachments to ask: nothing was bought
     for (const WeaponUpgrade& u : upgrade_) {
         std::optional<WeaponAttachType> attached = firstEnabled(u.id);
         if (!attached) continue;

@@ -66,7 +66,7 @@ TEST_F(BackButtonTest, WithNoPopupEachSceneFollowsItsRule) {
         bool quits;
     } cases[] = {
         {"Level3", "LevelSelect", false}, {"LevelSelect", "Menu", false}, {"Tutorial", "Menu", false},
-        {"WeaponUpgrade", "Menu", false}, {"Credits", "Credits", false}, {"UIPointSystem", "UIPointSystem", false},
+        {"WeaponUpgrade", "Menu", false}, {"Credits", "Credits", false},  {"UIPointSystem", "UIPointSystem", false},
         {"Menu", "Menu", true},  // last: quitting ends the run
     };
     for (const auto& c : cases) {
@@ -129,7 +129,8 @@ TEST_F(BackButtonTest, APopupFreedWhileStillListedIsNeverCalled) {
 }
 
 TEST_F(BackButtonTest, TutorialSkipsThroughItsManagerThenLoadsTheMenu) {
-    engine::SceneManager::RegisterScene("Tutorial", [] { GameObject::Create("TM")->AddComponent<FakeTutorialManager>(); });
+    engine::SceneManager::RegisterScene("Tutorial",
+                                        [] { GameObject::Create("TM")->AddComponent<FakeTutorialManager>(); });
     game_test::LoadNow(rt, "Tutorial");
     PressAndRun();
     EXPECT_EQ(FakeTutorialManager::skips, 1);
@@ -137,7 +138,8 @@ TEST_F(BackButtonTest, TutorialSkipsThroughItsManagerThenLoadsTheMenu) {
 }
 
 TEST_F(BackButtonTest, WeaponUpgradeClosesALiveScreenOnlyAndLoadsNothingItself) {
-    engine::SceneManager::RegisterScene("WeaponUpgrade", [] { GameObject::Create("Shop")->AddComponent<FakeUpgradeScreen>(); });
+    engine::SceneManager::RegisterScene("WeaponUpgrade",
+                                        [] { GameObject::Create("Shop")->AddComponent<FakeUpgradeScreen>(); });
     game_test::LoadNow(rt, "WeaponUpgrade");
     PressAndRun();
     EXPECT_EQ(FakeUpgradeScreen::closes, 1);

@@ -42,7 +42,8 @@ protected:
 };
 
 TEST_F(FileDataTest, RootsAndPaths) {
-    EXPECT_EQ(FileData(FileData::Root::PersistentData).PathFromName("enemies"), (fs::path(dir) / "enemies.json").string());
+    EXPECT_EQ(FileData(FileData::Root::PersistentData).PathFromName("enemies"),
+              (fs::path(dir) / "enemies.json").string());
     EXPECT_EQ(FileData("a").FilePath(), "a");
     EXPECT_EQ(FileData("levels", "/root").FilePath(), "/root/levels");
     EXPECT_FALSE(FileData(FileData::Root::ApplicationData).FilePath().empty());
@@ -71,8 +72,10 @@ TEST_F(FileDataTest, MissingFilesAreEmptyAndDamagedOnesLogTheFile) {
     const struct {
         const char* text;
         const char* error;
-    } cases[] = {{"{ not json", "damaged.json"}, {"{\"size\": 1}", "unknown field 'size'"},
-                 {"{\"count\": \"three\"}", "count: expected an integer"}, {"", "damaged.json"}};
+    } cases[] = {{"{ not json", "damaged.json"},
+                 {"{\"size\": 1}", "unknown field 'size'"},
+                 {"{\"count\": \"three\"}", "count: expected an integer"},
+                 {"", "damaged.json"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         WriteRaw("damaged.json", c.text);

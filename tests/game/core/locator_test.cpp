@@ -26,9 +26,10 @@ struct Registrant : engine::Behaviour {
 struct World {
     engine::Runtime rt;
     Locator* registry = game_test::MakeRegistry();
-    std::map<std::string, engine::Behaviour*> objects = {
-        {"a1", Make<ServiceA>("a1")}, {"a2", Make<ServiceA>("a2")}, {"d1", Make<DerivedA>("d1")},
-        {"b1", Make<ServiceB>("b1")}};
+    std::map<std::string, engine::Behaviour*> objects = {{"a1", Make<ServiceA>("a1")},
+                                                         {"a2", Make<ServiceA>("a2")},
+                                                         {"d1", Make<DerivedA>("d1")},
+                                                         {"b1", Make<ServiceB>("b1")}};
 
     template <class T>
     static engine::Behaviour* Make(const char* name) {
@@ -43,13 +44,20 @@ struct World {
         in >> verb >> name;
         engine::Behaviour* o = objects.at(name);
         auto* a = dynamic_cast<ServiceA*>(o);
-        if (verb == "+") Locator::Add(o);
-        else if (verb == "o") Locator::Add(o, true);
-        else if (verb == "P") Locator::Provide(a, false);
-        else if (verb == "Q") Locator::Provide(a, true);
-        else if (verb == "O") Locator::Overwrite(a);
-        else if (verb == "x") engine::Object::DestroyImmediate(o->gameObject());
-        else ADD_FAILURE() << "unknown op " << op;
+        if (verb == "+")
+            Locator::Add(o);
+        else if (verb == "o")
+            Locator::Add(o, true);
+        else if (verb == "P")
+            Locator::Provide(a, false);
+        else if (verb == "Q")
+            Locator::Provide(a, true);
+        else if (verb == "O")
+            Locator::Overwrite(a);
+        else if (verb == "x")
+            engine::Object::DestroyImmediate(o->gameObject());
+        else
+            ADD_FAILURE() << "unknown op " << op;
     }
 };
 
@@ -99,7 +107,8 @@ TEST(Locator, ContainsTypeOfCountsDestroyedEntries) {
 
 TEST(Locator, EntriesDestroyedWithTheirSceneAreSkippedThenPurged) {
     World w;
-    engine::SceneManager::RegisterScene("Level1", [] { GameObject::Create("scene service")->AddComponent<Registrant>(); });
+    engine::SceneManager::RegisterScene("Level1",
+                                        [] { GameObject::Create("scene service")->AddComponent<Registrant>(); });
     engine::SceneManager::RegisterScene("Level2", [] {});
     game_test::LoadNow(w.rt, "Level1");
     ASSERT_NE(Locator::Get<Registrant>(), nullptr);
@@ -107,7 +116,8 @@ TEST(Locator, EntriesDestroyedWithTheirSceneAreSkippedThenPurged) {
     EXPECT_EQ(Locator::I(), w.registry);
     EXPECT_EQ(Locator::Get<Registrant>(), nullptr);
     EXPECT_EQ(Locator::Count(), 1);
-    engine::SceneManager::RegisterScene("Level3", [] { GameObject::Create("scene service")->AddComponent<Registrant>(); });
+    engine::SceneManager::RegisterScene("Level3",
+                                        [] { GameObject::Create("scene service")->AddComponent<Registrant>(); });
     game_test::LoadNow(w.rt, "Level3");
     EXPECT_NE(Locator::Get<Registrant>(), nullptr);
     EXPECT_EQ(Locator::Count(), 1);

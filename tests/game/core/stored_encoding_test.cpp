@@ -33,7 +33,8 @@ TEST(Base64, EncodesAndRejectsWhatIsNotStrictBase64) {
         EXPECT_EQ(Base64::Encode(p.bytes), p.text);
         EXPECT_EQ(Base64::Decode(p.text), p.bytes) << p.text;
     }
-    for (const char* bad : {"Zg=", "Z===", "Zg==Zg==", "Zm9v!AAA", "====", "Zm 9v"}) EXPECT_FALSE(Base64::Decode(bad)) << bad;
+    for (const char* bad : {"Zg=", "Z===", "Zg==Zg==", "Zm9v!AAA", "====", "Zm 9v"})
+        EXPECT_FALSE(Base64::Decode(bad)) << bad;
 }
 
 TEST_F(StoredEncodingTest, BooleansAreTheIntegersOneAndZero) {
@@ -60,8 +61,8 @@ TEST_F(StoredEncodingTest, ARotationIsSeventeenBytesInXyzwOrder) {
     Bytes b = StoredBytes("PlayerSpawnRotation");
     ASSERT_EQ(b.size(), 17u);
     EXPECT_EQ(b[0], 0);
-    EXPECT_EQ((Bytes(b.begin() + 1, b.begin() + 5)), (Bytes{0x00, 0x00, 0x00, 0xBF}));   // x = -0.5
-    EXPECT_EQ((Bytes(b.begin() + 13, b.end())), (Bytes{0x00, 0x00, 0x00, 0x3F}));        // w = 0.5
+    EXPECT_EQ((Bytes(b.begin() + 1, b.begin() + 5)), (Bytes{0x00, 0x00, 0x00, 0xBF}));  // x = -0.5
+    EXPECT_EQ((Bytes(b.begin() + 13, b.end())), (Bytes{0x00, 0x00, 0x00, 0x3F}));       // w = 0.5
     EXPECT_EQ(Data::PlayerSpawnRotation(), q);
 }
 
@@ -96,29 +97,27 @@ TEST_F(StoredEncodingTest, ABooleanArrayPacksBitsAfterATaggedCount) {
 }
 
 TEST_F(StoredEncodingTest, DamagedBlocksLogOneErrorAndReadAsEmpty) {
-    const auto store = [](const Bytes& b) { PlayerPrefs::SetString("k", Base64::Encode(b)); };
+    const std::string corrupt = "Corrupt preference file for k";
+    const auto b64 = [](const Bytes& b) { return Base64::Encode(b); };
     const struct {
         const char* what;
-        std::function<void()> write;
+        std::string stored;
         bool asVector;  // else read as a boolean array
-        const char* error;
+        std::string error;
     } cases[] = {
-        {"text that is not Base64", [] { PlayerPrefs::SetString("k", "@@@@"); }, true, "Corrupt preference file for k"},
-        {"an integer under the key", [] { PlayerPrefs::SetInt("k", 3); }, true, "Corrupt preference file for k"},
-        {"a length that is not 1 + 4n", [&] { store({0, 1, 2, 3, 4, 5}); }, true, "Corrupt preference file for k"},
-        {"a boolean-array block read as a vector", [&] { store({2, 0, 0, 0, 0}); }, true, "k is not a Float array"},
-        {"a boolean array shorter than its header", [&] { store({2, 1, 0}); }, false, "Corrupt preference file for k"},
-        {"a float block read as a boolean array", [&] { store({0, 0, 0, 0x80, 0x3F}); }, false,
-         "k is not a boolean array"},
-        {"a count larger than the bits stored", [&] { store({2, 0xE8, 0x03, 0, 0, 0xFF}); }, false,
-         "Corrupt preference file for k"},
-        {"a negative count", [&] { store({2, 0xFF, 0xFF, 0xFF, 0xFF}); }, false, "Corrupt preference file for k"},
-        {"the largest count", [&] { store({2, 0xFF, 0xFF, 0xFF, 0x7F, 0}); }, false,
-         "Corrupt preference file for k"},
+        {"text that is not Base64", "@@@@", true, corrupt},
+        {"an empty text", "", true, corrupt},
+        {"a length that is not 1 + 4n", b64({0, 1, 2, 3, 4, 5}), true, corrupt},
+        {"a boolean-array block read as a vector", b64({2, 0, 0, 0, 0}), true, "k is not a Float array"},
+        {"a boolean array shorter than its header", b64({2, 1, 0}), false, corrupt},
+        {"a float block read as a boolean array", b64({0, 0, 0, 0x80, 0x3F}), false, "k is not a boolean array"},
+        {"a count larger than the bits stored", b64({2, 0xE8, 0x03, 0, 0, 0xFF}), false, corrupt},
+        {"a negative count", b64({2, 0xFF, 0xFF, 0xFF, 0xFF}), false, corrupt},
+        {"the largest count", b64({2, 0xFF, 0xFF, 0xFF, 0x7F, 0}), false, corrupt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        c.write();
+        PlayerPrefs::SetString("k", c.stored);
         engine::LogCapture log;
         if (c.asVector) {
             EXPECT_EQ(StoredEncoding::GetVector3("k"), engine::Vector3(0.f));
@@ -126,9 +125,13 @@ TEST_F(StoredEncodingTest, DamagedBlocksLogOneErrorAndReadAsEmpty) {
             EXPECT_TRUE(Data::GetBoolArray("k").empty());
         }
         ASSERT_EQ(log.entries().size(), 1u);
-        EXPECT_EQ(log.entries().back().type, engine::LogType::Error);
-        EXPECT_EQ(log.entries().back().message, c.error);
+        EXPECT_EQ(log.entries()[0].type, engine::LogType::Error);
+        EXPECT_EQ(log.entries()[0].message, c.error);
     }
+    PlayerPrefs::SetInt("k", 3);
+    engine::LogCapture log;
+    EXPECT_EQ(StoredEncoding::GetQuaternion("k"), engine::Quaternion(1.f, 0.f, 0.f, 0.f));
+    EXPECT_TRUE(log.Contains(corrupt));
 }
 
 TEST_F(StoredEncodingTest, AttachmentFlagsUseTheValueNames) {

@@ -14,9 +14,10 @@ using Values = Weapon::Values;
 
 TEST(WeaponID, NumbersAndNamesAreFixed) {
     const std::pair<WeaponID, const char*> fixed[] = {
-        {WeaponID::Unarmed, "Unarmed"},       {WeaponID::Machete, "Machete"},   {WeaponID::AK47, "AK47"},
-        {WeaponID::Crossbow, "Crossbow"},     {WeaponID::PlasmaBow, "PlasmaBow"}, {WeaponID::Katana, "Katana"},
-        {WeaponID::AK_47, "AK_47"},           {WeaponID::GrenadeLauncher, "GrenadeLauncher"}};
+        {WeaponID::Unarmed, "Unarmed"},     {WeaponID::Machete, "Machete"},
+        {WeaponID::AK47, "AK47"},           {WeaponID::Crossbow, "Crossbow"},
+        {WeaponID::PlasmaBow, "PlasmaBow"}, {WeaponID::Katana, "Katana"},
+        {WeaponID::AK_47, "AK_47"},         {WeaponID::GrenadeLauncher, "GrenadeLauncher"}};
     const int numbers[] = {0, 1, 5, 23, 29, 49, 52, 56};
     for (size_t i = 0; i < std::size(fixed); ++i) {
         EXPECT_EQ(static_cast<int>(fixed[i].first), numbers[i]);
@@ -37,7 +38,8 @@ TEST(WeaponValues, AddingShortensTheIntervalAndKeepsTheLeftFov) {
 class WeaponStatsTest : public ::testing::Test {
 protected:
     const Values base{10, 0.5f, 100.f, 60.f};
-    const WeaponStats stats{WeaponID::AK47, 300,
+    const WeaponStats stats{WeaponID::AK47,
+                            300,
                             {{Slot::Upgrade1, 50, {2, 0.125f, 10.f, 30.f}},
                              {Slot::Upgrade2, 80, {3, 0.0625f, 5.f, 20.f}},
                              {Slot::Upgrade3, 90, {4, 0.f, 0.f, 10.f}}}};
@@ -58,17 +60,21 @@ TEST_F(WeaponStatsTest, GetValuesFoldsTheEnabledUpgradesInSlotOrder) {
         Values expect;
     } cases[] = {
         {"nothing bought", {}, base},
-        {"two upgrades, no scope", {{Slot::Upgrade1, WeaponAttachType::Clip}, {Slot::Upgrade2, WeaponAttachType::Muzzle}},
+        {"two upgrades, no scope",
+         {{Slot::Upgrade1, WeaponAttachType::Clip}, {Slot::Upgrade2, WeaponAttachType::Muzzle}},
          {15, 0.3125f, 115.f, 60.f}},
-        {"a scope sets its own fov", {{Slot::Upgrade1, WeaponAttachType::Clip}, {Slot::Upgrade2, WeaponAttachType::Scope}},
+        {"a scope sets its own fov",
+         {{Slot::Upgrade1, WeaponAttachType::Clip}, {Slot::Upgrade2, WeaponAttachType::Scope}},
          {15, 0.3125f, 115.f, 20.f}},
-        {"the later scope wins", {{Slot::Upgrade1, WeaponAttachType::Scope}, {Slot::Upgrade3, WeaponAttachType::Scope}},
+        {"the later scope wins",
+         {{Slot::Upgrade1, WeaponAttachType::Scope}, {Slot::Upgrade3, WeaponAttachType::Scope}},
          {16, 0.375f, 110.f, 10.f}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(stats.GetValues(base, Enabled(c.on)), c.expect);
     }
+    EXPECT_EQ(stats.GetValues(base, nullptr), base);
 }
 
 TEST_F(WeaponStatsTest, GetUpgradeFindsTheFirstOfASlot) {
@@ -81,8 +87,11 @@ TEST_F(WeaponStatsTest, GetUpgradeFindsTheFirstOfASlot) {
 
 TEST_F(WeaponStatsTest, ReadsFromContentFields) {
     WeaponStats read;
-    engine::Json j = {{"_id", 23}, {"cost", 120},
-                      {"upgrade", {{{"id", 1}, {"cost", 40}, {"values", {{"damage", 2}, {"fireRate", 0.1}, {"range", 3}, {"fov", 40}}}}}}};
+    engine::Json j = {
+        {"_id", 23},
+        {"cost", 120},
+        {"upgrade",
+         {{{"id", 1}, {"cost", 40}, {"values", {{"damage", 2}, {"fireRate", 0.1}, {"range", 3}, {"fov", 40}}}}}}};
     struct NoRefs : engine::RefCodec {
         engine::Json Encode(const engine::Object*) const override { return nullptr; }
         engine::Object* Decode(const engine::Json&) const override { return nullptr; }

@@ -12,7 +12,8 @@
 namespace game {
 
 // The process-wide service registry. Components register themselves on creation and are found by exact class.
-// Every operation acts on the live registry's list; with no registry there is an empty list.
+// Every operation acts on the live registry's list; with no registry there is an empty list. Every append
+// first drops the entries whose component has been destroyed.
 class Locator : public SingletonBehaviour<Locator> {
 public:
     struct Entry {

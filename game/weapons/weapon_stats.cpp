@@ -1,0 +1,26 @@
+#include "game/weapons/weapon_stats.h"
+
+namespace game {
+
+const WeaponUpgrade* WeaponStats::GetUpgrade(WeaponUpgrade::ID id) const {
+    for (const WeaponUpgrade& u : upgrade_)
+        if (u.id == id) return &u;
+    return nullptr;
+}
+
+Weapon::Values WeaponStats::GetValues(Weapon::Values values, const FirstEnabled& firstEnabled) const {
+    if (!firstEnabled) return values;  // no attachments to ask: nothing was bought
+    for (const WeaponUpgrade& u : upgrade_) {
+        std::optional<WeaponAttachType> attached = firstEnabled(u.id);
+        if (!attached) continue;
+        values = values + u.values;
+        if (*attached == WeaponAttachType::Scope) values.fov = u.values.fov;
+    }
+    return values;
+}
+
+void WeaponStats::Reflect(engine::Reflection<WeaponStats>& r) {
+    r.Field("_id", &WeaponStats::id_).Field("cost", &WeaponStats::cost_).Field("upgrade", &WeaponStats::upgrade_);
+}
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/core/reflection.h"
+#include "game/weapons/weapon.h"
+#include "game/weapons/weapon_attach_type.h"
+#include "game/weapons/weapon_id.h"
+#include "game/weapons/weapon_upgrade.h"
+
+namespace game {
+
+// A weapon's data asset: its price in cubes and its upgrades, as a rule one per slot in slot order.
+class WeaponStats {
+public:
+    // The kind of the first attachment of a slot that is unlocked and switched on; nothing when there is none.
+    using FirstEnabled = std::function<std::optional<WeaponAttachType>(WeaponUpgrade::ID)>;
+
+    WeaponStats() = default;
+    WeaponStats(WeaponID id, int32_t cost, std::vector<WeaponUpgrade> upgrade)
+        : id_(id), cost_(cost), upgrade_(std::move(upgrade)) {}
+
+    WeaponID id() const { return id_; }
+    int32_t WeaponCost() const { return cost_; }
+    const std::vector<WeaponUpgrade>& Upgrade() const { return upgrade_; }
+
+    // The first upgrade of that slot; null when none has it.
+    const WeaponUpgrade* GetUpgrade(WeaponUpgrade::ID id) const;
+
+    // values with every bought upgrade added in array order; a Scope upgrade also sets the zoom to its own fov.
+    Weapon::Values GetValues(Weapon::Values values, const FirstEnabled& firstEnabled) const;
+
+    static void Reflect(engine::Reflection<WeaponStats>& r);
+
+private:
+    WeaponID id_ = WeaponID::Unarmed;
+    int32_t cost_ = 0;
+    std::vector<WeaponUpgrade> upgrade_;
+};
+
+}  // namespace game

@@ -30,11 +30,13 @@ public:
     void RemoveAllListeners() { runtime_.RemoveAll(); }
     int runtimeListenerCount() const { return runtime_.count(); }
 
+    // Works on copies: a listener may destroy the object that owns this event.
     void Invoke(Args... args) const {
         const auto calls = persistentCalls;
+        const auto runtime = runtime_;
         Value v = detail::EventValue(args...);
         for (const PersistentCall& c : calls) c.Invoke(v);
-        runtime_.Invoke(args...);
+        runtime.Invoke(args...);
     }
 
 private:

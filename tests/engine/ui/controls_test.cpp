@@ -29,6 +29,14 @@ public:
 };
 ENGINE_REGISTER_COMPONENT(SoundSettings);
 
+// Closes its popup at once from a click.
+class Closer : public Behaviour {
+public:
+    void CloseNow() { Object::DestroyImmediate(gameObject()); }
+    static void Reflect(Reflection<Closer>& r) { r.Method("CloseNow", &Closer::CloseNow); }
+};
+ENGINE_REGISTER_COMPONENT(Closer);
+
 }  // namespace uitest
 
 namespace {
@@ -90,6 +98,18 @@ TEST_F(ControlsTest, PersistentCallsCarryEachArgumentKind) {
     Object::DestroyImmediate(settings->gameObject());
     button->Press();  // a gone target is skipped
     EXPECT_EQ(FieldCodec<UIEvent<>>::Write(button->onClick, codec)[0]["argument"], "loud");
+}
+
+TEST_F(ControlsTest, ListenerMayDestroyTheButtonItIsCalledFrom) {
+    GameObject* popup = MakeBox("Popup", canvas, {100.f, 100.f}, {50.f, 50.f});
+    popup->AddComponent<Closer>();
+    auto* button = popup->AddComponent<Button>();
+    Load(button, R"({"onClick": [{"target": "Popup", "component": "Closer", "method": "CloseNow"}]})");
+    int after = 0;
+    button->onClick.AddListener([&] { ++after; });
+    button->Press();
+    EXPECT_EQ(after, 1);
+    EXPECT_EQ(GameObject::Find("Popup"), nullptr);
 }
 
 TEST_F(ControlsTest, BadListenerContentIsRefusedWithItsField) {

@@ -1,0 +1,28 @@
+#pragma once
+#include <SDL2/SDL.h>
+
+#include "engine/input/input_source.h"
+
+namespace engine {
+
+// Keyboard, mouse, touch and game-pad state from SDL2 events. With polling off it only takes the events
+// handed to Handle, so it runs without a display.
+class SdlInput : public InputSource {
+public:
+    explicit SdlInput(bool pollEvents = true) : pollEvents_(pollEvents) {}
+
+    DeviceState Sample() override;
+    void Handle(const SDL_Event& event);
+
+private:
+    void HandleTouch(const SDL_TouchFingerEvent& finger, bool down, bool up);
+    void SetKey(KeyCode key, bool down);
+
+    bool pollEvents_;
+    DeviceState state_;
+};
+
+// The engine key for an SDL key, KeyCode::None when there is none.
+KeyCode KeyCodeFromSdl(SDL_Keycode key);
+
+}  // namespace engine

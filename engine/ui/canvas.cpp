@@ -68,6 +68,7 @@ void Canvas::UpdateRoot() {
     if (rt->pivot() != Vector2(0.5f)) rt->SetPivot(Vector2(0.5f));
     if (rt->sizeDelta() != screen / s) rt->SetSizeDelta(screen / s);
     if (rt->anchoredPosition() != screen * 0.5f) rt->SetAnchoredPosition(screen * 0.5f);
+    rt->ApplyLayout();
 }
 
 void Canvas::ForceUpdateCanvases() {

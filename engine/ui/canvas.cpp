@@ -57,7 +57,8 @@ void Canvas::UpdateRoot() {
     if (renderMode != RenderMode::ScreenSpaceOverlay || !isRootCanvas()) return;
     RectTransform* rt = rectTransform();
     if (!rt) {
-        Debug::LogError("canvas '" + gameObject()->name + "' needs a RectTransform", this);
+        if (!reportedNoRect_) Debug::LogError("canvas '" + gameObject()->name + "' needs a RectTransform", this);
+        reportedNoRect_ = true;
         return;
     }
     float s = scaleFactor();

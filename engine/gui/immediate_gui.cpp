@@ -4,11 +4,13 @@
 
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
+#include "engine/input/input_module.h"
 #include "engine/input/screen.h"
 
 namespace engine {
 
 ImmediateGUI::ImmediateGUI() : runtime_(&Runtime::Current()) {
+    runtime_->Module<InputModule>();
     runtime_->guiDriver = [this](const std::function<void()>& runPass) { RunFrame(runPass); };
 }
 

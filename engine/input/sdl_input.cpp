@@ -94,6 +94,10 @@ KeyCode KeyCodeFromSdl(SDL_Keycode key) {
     }
 }
 
+SdlInput::~SdlInput() {
+    for (SDL_GameController* pad : pads_) SDL_GameControllerClose(pad);
+}
+
 DeviceState SdlInput::Sample() {
     SDL_Event event;
     while (pollEvents_ && SDL_PollEvent(&event)) Handle(event);
@@ -134,6 +138,10 @@ void SdlInput::Handle(const SDL_Event& e) {
             if (axis >= 0) state_.joystickAxes[static_cast<size_t>(axis)] = std::clamp(e.caxis.value * scale, -1.f, 1.f);
             break;
         }
+        case SDL_CONTROLLERDEVICEADDED:
+            if (!pollEvents_) break;
+            if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) pads_.push_back(pad);
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && e.window.data1 > 0 && e.window.data2 > 0)
                 Screen::SetResolution(e.window.data1, e.window.data2);

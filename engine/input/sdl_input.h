@@ -1,6 +1,8 @@
 #pragma once
 #include <SDL2/SDL.h>
 
+#include <vector>
+
 #include "engine/input/input_source.h"
 
 namespace engine {
@@ -10,6 +12,9 @@ namespace engine {
 class SdlInput : public InputSource {
 public:
     explicit SdlInput(bool pollEvents = true) : pollEvents_(pollEvents) {}
+    ~SdlInput() override;
+    SdlInput(const SdlInput&) = delete;
+    SdlInput& operator=(const SdlInput&) = delete;
 
     DeviceState Sample() override;
     void Handle(const SDL_Event& event);
@@ -20,6 +25,7 @@ private:
 
     bool pollEvents_;
     DeviceState state_;
+    std::vector<SDL_GameController*> pads_;  // opened as they are plugged in, so their events arrive
 };
 
 // The engine key for an SDL key, KeyCode::None when there is none.

@@ -23,18 +23,18 @@ void VirtualButton::BeginFrame() {
     shownHeld_ = held_ || down_;
 }
 
-VirtualAxis& VirtualInput::RegisterAxis(const std::string& name) {
+std::shared_ptr<VirtualAxis> VirtualInput::RegisterAxis(const std::string& name) {
     auto& slot = axes_[name];
     if (slot) Debug::LogError("a virtual axis named '" + name + "' is already registered");
-    else slot = std::make_unique<VirtualAxis>(name);
-    return *slot;
+    else slot = std::make_shared<VirtualAxis>(name);
+    return slot;
 }
 
-VirtualButton& VirtualInput::RegisterButton(const std::string& name) {
+std::shared_ptr<VirtualButton> VirtualInput::RegisterButton(const std::string& name) {
     auto& slot = buttons_[name];
     if (slot) Debug::LogError("a virtual button named '" + name + "' is already registered");
-    else slot = std::make_unique<VirtualButton>(name);
-    return *slot;
+    else slot = std::make_shared<VirtualButton>(name);
+    return slot;
 }
 
 VirtualAxis* VirtualInput::FindAxis(const std::string& name) const {

@@ -43,9 +43,10 @@ private:
 // The virtual axes and buttons of the current runtime, found by name.
 class VirtualInput {
 public:
-    // Registering a name twice logs an error and gives the one already there.
-    VirtualAxis& RegisterAxis(const std::string& name);
-    VirtualButton& RegisterButton(const std::string& name);
+    // Registering a name twice logs an error and gives the one already there. A control may keep its axis or
+    // button after unregistering it; it then feeds nothing.
+    std::shared_ptr<VirtualAxis> RegisterAxis(const std::string& name);
+    std::shared_ptr<VirtualButton> RegisterButton(const std::string& name);
     void UnregisterAxis(const std::string& name) { axes_.erase(name); }
     void UnregisterButton(const std::string& name) { buttons_.erase(name); }
 
@@ -55,8 +56,8 @@ public:
     void BeginFrame();
 
 private:
-    std::map<std::string, std::unique_ptr<VirtualAxis>> axes_;
-    std::map<std::string, std::unique_ptr<VirtualButton>> buttons_;
+    std::map<std::string, std::shared_ptr<VirtualAxis>> axes_;
+    std::map<std::string, std::shared_ptr<VirtualButton>> buttons_;
 };
 
 }  // namespace engine

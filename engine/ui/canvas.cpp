@@ -57,7 +57,8 @@ void Canvas::UpdateRoot() {
     if (renderMode != RenderMode::ScreenSpaceOverlay || !isRootCanvas()) return;
     RectTransform* rt = rectTransform();
     if (!rt) {
-        Debug::LogError("canvas '" + gameObject()->name + "' needs a RectTransform", this);
+        if (!reportedNoRect_) Debug::LogError("canvas '" + gameObject()->name + "' needs a RectTransform", this);
+        reportedNoRect_ = true;
         return;
     }
     float s = scaleFactor();
@@ -68,6 +69,7 @@ void Canvas::UpdateRoot() {
     if (rt->pivot() != Vector2(0.5f)) rt->SetPivot(Vector2(0.5f));
     if (rt->sizeDelta() != screen / s) rt->SetSizeDelta(screen / s);
     if (rt->anchoredPosition() != screen * 0.5f) rt->SetAnchoredPosition(screen * 0.5f);
+    rt->ApplyLayout();
 }
 
 void Canvas::ForceUpdateCanvases() {

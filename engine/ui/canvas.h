@@ -51,6 +51,8 @@ protected:
 
 private:
     void UpdateRoot();
+
+    bool reportedNoRect_ = false;
 };
 
 }  // namespace engine

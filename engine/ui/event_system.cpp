@@ -5,6 +5,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
+#include "engine/input/input_module.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer_handlers.h"
@@ -51,6 +52,9 @@ bool IsAncestorOrSelf(Transform* a, Transform* of) {
 }
 
 }  // namespace
+
+// Input comes first in the frame; made here so it is never made in the middle of a module pass.
+EventSystem::EventSystem() { Runtime::Current().Module<InputModule>(); }
 
 EventSystem& EventSystem::current() { return Runtime::Current().Module<EventSystem>(); }
 

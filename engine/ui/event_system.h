@@ -17,6 +17,7 @@ class EventSystem : public RuntimeModule {
 public:
     int pixelDragThreshold = 10;
 
+    EventSystem();
     int order() const override { return 100; }
     void AfterUpdate() override;
 

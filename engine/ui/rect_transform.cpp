@@ -67,7 +67,7 @@ Vector2 RectTransform::AnchorReference() const {
 // Game code may move a UI element through the plain transform; the layout then keeps that spot.
 void RectTransform::Adopt() const {
     Vector2 local(localPosition());
-    if (local == applied_) return;
+    if (!applied_ || local == *applied_) return;
     anchoredPosition_ = local - AnchorReference();
     applied_ = local;
 }

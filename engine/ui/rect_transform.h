@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "engine/core/reflection.h"
 #include "engine/core/transform.h"
 #include "engine/math/rect.h"
@@ -7,8 +9,8 @@ namespace engine {
 
 // A transform laid out inside its parent's rectangle: anchors (fractions of the parent rectangle), a pivot
 // (fraction of its own), the pivot's offset from the anchor point and the size beyond the anchored span.
-// Its local position follows the layout; a position written straight to the transform is adopted as the
-// new anchored position.
+// Its local position follows the layout; a position written straight to the transform after that is adopted
+// as the new anchored position.
 class RectTransform : public Transform {
 public:
     static void Reflect(Reflection<RectTransform>& r);
@@ -33,9 +35,6 @@ public:
     // Lays this transform out again, then its descendants.
     void ApplyLayout();
 
-protected:
-    void OnComponentAwake() override { ApplyLayout(); }
-
 private:
     void Adopt() const;
     Vector2 AnchorReference() const;
@@ -44,7 +43,9 @@ private:
     Vector2 anchorMin_{0.5f}, anchorMax_{0.5f}, pivot_{0.5f};
     mutable Vector2 anchoredPosition_{0.f};
     Vector2 sizeDelta_{100.f};
-    mutable Vector2 applied_{0.f};  // the local position last written by the layout
+    // The local position last written by the layout; none before the first layout, so copies and content keep
+    // their anchored position over the local one they bring.
+    mutable std::optional<Vector2> applied_;
 };
 
 }  // namespace engine

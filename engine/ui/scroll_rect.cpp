@@ -15,20 +15,41 @@ void ScrollRect::Reflect(Reflection<ScrollRect>& r) {
         .Field("vertical", &ScrollRect::vertical)
         .Field("movementType", &ScrollRect::movementType)
         .Field("scrollSensitivity", &ScrollRect::scrollSensitivity)
-        .Field("horizontalScrollbar", &ScrollRect::horizontalScrollbar)
-        .Field("verticalScrollbar", &ScrollRect::verticalScrollbar)
+        .Field("horizontalScrollbar", &ScrollRect::horizontalScrollbar_)
+        .Field("verticalScrollbar", &ScrollRect::verticalScrollbar_)
         .Field("onValueChanged", &ScrollRect::onValueChanged);
 }
 ENGINE_REGISTER_COMPONENT(ScrollRect);
 
 void ScrollRect::OnComponentEnable() {
-    if (Scrollbar* h = horizontalScrollbar.get()) hToken_ = h->onValueChanged.AddListener([this](float v) { SetAxis(0, v); });
-    if (Scrollbar* v = verticalScrollbar.get()) vToken_ = v->onValueChanged.AddListener([this](float x) { SetAxis(1, x); });
+    Link(0, true);
+    Link(1, true);
 }
 
 void ScrollRect::OnComponentDisable() {
-    if (Scrollbar* h = horizontalScrollbar.get()) h->onValueChanged.RemoveListener(hToken_);
-    if (Scrollbar* v = verticalScrollbar.get()) v->onValueChanged.RemoveListener(vToken_);
+    Link(0, false);
+    Link(1, false);
+}
+
+void ScrollRect::Link(int axis, bool on) {
+    Scrollbar* bar = (axis == 0 ? horizontalScrollbar_ : verticalScrollbar_).get();
+    if (!bar) return;
+    if (on) tokens_[axis] = bar->onValueChanged.AddListener([this, axis](float v) { SetAxis(axis, v); });
+    else bar->onValueChanged.RemoveListener(tokens_[axis]);
+}
+
+void ScrollRect::SetHorizontalScrollbar(Scrollbar* bar) {
+    if (isActiveAndEnabled()) Link(0, false);
+    horizontalScrollbar_ = bar;
+    if (isActiveAndEnabled()) Link(0, true);
+    UpdateBars();
+}
+
+void ScrollRect::SetVerticalScrollbar(Scrollbar* bar) {
+    if (isActiveAndEnabled()) Link(1, false);
+    verticalScrollbar_ = bar;
+    if (isActiveAndEnabled()) Link(1, true);
+    UpdateBars();
 }
 
 Rect ScrollRect::ViewRect() const {
@@ -95,21 +116,25 @@ void ScrollRect::ClampContent() {
     MoveContent(fix);
 }
 
-void ScrollRect::Changed() {
+void ScrollRect::UpdateBars() {
     RectTransform* c = content.get();
     Vector2 n = normalizedPosition();
-    syncing_ = true;
     Rect cr = c ? c->worldRect() : Rect(), vr = ViewRect();
-    if (Scrollbar* h = horizontalScrollbar.get()) {
+    syncing_ = true;
+    if (Scrollbar* h = horizontalScrollbar_.get()) {
         h->SetSize(cr.width > 0.f ? Mathf::Clamp01(vr.width / cr.width) : 1.f);
         h->SetValueWithoutNotify(n.x);
     }
-    if (Scrollbar* v = verticalScrollbar.get()) {
+    if (Scrollbar* v = verticalScrollbar_.get()) {
         v->SetSize(cr.height > 0.f ? Mathf::Clamp01(vr.height / cr.height) : 1.f);
         v->SetValueWithoutNotify(n.y);
     }
     syncing_ = false;
-    onValueChanged.Invoke(n);
+}
+
+void ScrollRect::Changed() {
+    UpdateBars();
+    onValueChanged.Invoke(normalizedPosition());
 }
 
 void ScrollRect::OnDrag(PointerEventData& e) {

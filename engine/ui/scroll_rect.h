@@ -18,11 +18,15 @@ public:
     bool vertical = true;
     MovementType movementType = MovementType::Clamped;
     float scrollSensitivity = 1.f;
-    Ref<Scrollbar> horizontalScrollbar;
-    Ref<Scrollbar> verticalScrollbar;
     UIEvent<Vector2> onValueChanged;
 
     static void Reflect(Reflection<ScrollRect>& r);
+
+    // Linked bars show the view's share and position, and move the content when dragged.
+    Scrollbar* horizontalScrollbar() const { return horizontalScrollbar_.get(); }
+    void SetHorizontalScrollbar(Scrollbar* bar);
+    Scrollbar* verticalScrollbar() const { return verticalScrollbar_.get(); }
+    void SetVerticalScrollbar(Scrollbar* bar);
 
     // 0 at the left/bottom end of the content, 1 at the right/top.
     Vector2 normalizedPosition() const;
@@ -40,9 +44,12 @@ private:
     void MoveContent(Vector2 worldDelta);
     void ClampContent();
     void Changed();
+    void UpdateBars();
     void SetAxis(int axis, float value);
+    void Link(int axis, bool on);
 
-    int hToken_ = 0, vToken_ = 0;
+    Ref<Scrollbar> horizontalScrollbar_, verticalScrollbar_;
+    int tokens_[2] = {0, 0};
     bool syncing_ = false;
 };
 

@@ -140,12 +140,12 @@ TEST_F(InputTest, TouchEmulationMakesTheMouseFingerZero) {
 
 TEST_F(InputTest, VirtualButtonPressedByAnOnScreenControlReadsDownForExactlyOneFrame) {
     UseMap(R"({"axes": []})");
-    VirtualButton& jump = Input::virtualInput().RegisterButton("Jump");
+    auto jump = Input::virtualInput().RegisterButton("Jump");
     GameObject* canvas = uitest::MakeCanvas("HUD")->gameObject();
     auto* button = uitest::MakeBox("JumpButton", canvas, {100.f, 100.f}, {80.f, 80.f})->AddComponent<Button>();
     button->onClick.AddListener([&] {
-        jump.Pressed();
-        jump.Released();
+        jump->Pressed();
+        jump->Released();
     });
     std::vector<int> downFrames;
     GameObject::Create("Player")->AddComponent<uitest::UpdateProbe>()->onUpdate = [&] {
@@ -159,13 +159,17 @@ TEST_F(InputTest, VirtualButtonPressedByAnOnScreenControlReadsDownForExactlyOneF
 
 TEST_F(InputTest, VirtualAxisJoinsTheMappedOne) {
     UseMap(R"({"axes": [{"name": "Horizontal", "type": "joystick", "axis": 0}]})");
-    Input::virtualInput().RegisterAxis("Horizontal").Update(-0.7f);
+    Input::virtualInput().RegisterAxis("Horizontal")->Update(-0.7f);
     in.SetJoystickAxis(0, 0.2f);
     rt.RunFrames(1);
     EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), -0.7f);
     LogCapture log;
-    Input::virtualInput().RegisterAxis("Horizontal");
+    auto again = Input::virtualInput().RegisterAxis("Horizontal");
     EXPECT_TRUE(log.Contains("already registered"));
+    Input::virtualInput().UnregisterAxis("Horizontal");
+    again->Update(0.9f);  // still safe to feed, but read by nobody
+    rt.RunFrames(1);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 0.2f);
 }
 
 TEST_F(InputTest, BadMapEntriesAndUnknownNamesAreReported) {

@@ -193,4 +193,35 @@ TEST_F(ControlsTest, ScrollRectDragsItsContentWithinTheView) {
     EXPECT_FLOAT_EQ(RT(content)->worldRect().y, 149.f) << "the wheel moves toward the top";
 }
 
+TEST_F(ControlsTest, ScrollbarAndScrollRectFollowEachOther) {
+    GameObject* view = MakeBox("View", canvas, {200.f, 200.f}, {100.f, 100.f});
+    auto* scroll = view->AddComponent<ScrollRect>();
+    GameObject* content = MakeUI("Content", view);
+    RT(content)->SetAnchorMin({0.f, 1.f});
+    RT(content)->SetAnchorMax({1.f, 1.f});
+    RT(content)->SetPivot({0.5f, 1.f});
+    RT(content)->SetSizeDelta({0.f, 400.f});
+    scroll->content = RT(content);
+    GameObject* track = MakeBox("Track", canvas, {300.f, 200.f}, {20.f, 100.f});
+    auto* bar = track->AddComponent<Scrollbar>();
+    bar->direction = Scrollbar::Direction::BottomToTop;
+    bar->handleRect = RT(MakeUI("Handle", track));
+    bar->handleRect->SetSizeDelta(Vector2(0.f));  // spans its anchors
+    scroll->SetVerticalScrollbar(bar);
+    EXPECT_FLOAT_EQ(bar->size(), 0.25f) << "the view shows a quarter of the content";
+    EXPECT_FLOAT_EQ(bar->value(), 1.f);
+    EXPECT_EQ(bar->handleRect->worldRect(), Rect(290.f, 225.f, 20.f, 25.f));
+
+    bar->SetValue(0.f);
+    EXPECT_FLOAT_EQ(RT(content)->worldRect().y, 150.f) << "scrolled to the bottom end";
+    in.MoveMouse({200.f, 200.f});
+    in.PressMouse();
+    rt.RunFrames(1);
+    in.MoveMouse({200.f, 100.f});
+    rt.RunFrames(1);
+    in.ReleaseMouse();
+    rt.RunFrames(1);
+    EXPECT_NEAR(bar->value(), 1.f / 3.f, 1e-5f);
+}
+
 }  // namespace

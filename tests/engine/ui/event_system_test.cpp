@@ -89,6 +89,26 @@ TEST_F(EventSystemTest, ButtonClicksOnlyWhenReleasedOverIt) {
     EXPECT_EQ(clicks, 1) << "its group is not interactable";
 }
 
+TEST_F(EventSystemTest, ControlTintFollowsThePointer) {
+    GameObject* go = MakeBox("Play", canvas, {100.f, 100.f}, {80.f, 40.f});
+    auto* button = go->AddComponent<Button>();
+    button->colors.highlightedColor = Color(0.75f, 0.75f, 0.75f, 1.f);
+    button->colors.pressedColor = Color(0.25f, 0.25f, 0.25f, 1.f);
+    button->colors.colorMultiplier = 2.f;
+    Image* image = go->GetComponent<Image>();
+    in.MoveMouse({100.f, 100.f});
+    Frame();
+    EXPECT_EQ(image->drawColor(), Color(1.f, 1.f, 1.f, 1.f)) << "highlight doubled, clamped when drawn";
+    in.PressMouse();
+    Frame();
+    EXPECT_EQ(image->drawColor(), Color(0.5f, 0.5f, 0.5f, 1.f));
+    in.ReleaseMouse();
+    button->interactable = false;
+    Frame();
+    EXPECT_EQ(button->currentState(), Selectable::State::Disabled);
+    EXPECT_EQ(image->drawColor(), (button->colors.disabledColor * 2.f).Clamped());
+}
+
 TEST_F(EventSystemTest, UpGoesToThePressedObjectAndComesBeforeExitOnTouchRelease) {
     Logged(MakeBox("A", canvas, {100.f, 100.f}, {50.f, 50.f}));
     Logged(MakeBox("B", canvas, {300.f, 100.f}, {50.f, 50.f}));

@@ -61,6 +61,16 @@ TEST_F(LayoutTest, PositionWrittenToTheTransformBecomesTheAnchoredPosition) {
     EXPECT_EQ(RT(marker)->worldRect(), Rect(295.f, 195.f, 10.f, 10.f)) << "anchored at the bottom left";
 }
 
+TEST_F(LayoutTest, CopiesKeepTheirAnchoredPositionUnderANewParent) {
+    GameObject* icon = MakeBox("Icon", root, {100.f, 100.f}, {20.f, 20.f});
+    GameObject* panel = MakeBox("Panel", root, {640.f, 360.f}, {200.f, 200.f});
+    GameObject* copy = Object::Instantiate(icon, panel->transform());
+    ASSERT_NE(dynamic_cast<RectTransform*>(copy->transform()), nullptr);
+    EXPECT_EQ(RT(copy)->anchoredPosition(), Vector2(100.f, 100.f));
+    rt.RunFrames(1);
+    EXPECT_EQ(RT(copy)->worldRect(), Rect(630.f, 350.f, 20.f, 20.f)) << "from the panel's bottom-left corner";
+}
+
 TEST_F(LayoutTest, LayoutGroupsPlaceActiveChildren) {
     GameObject* row = MakeBox("Row", root, {640.f, 360.f}, {300.f, 100.f});
     auto* h = row->AddComponent<HorizontalLayoutGroup>();

@@ -1,11 +1,10 @@
+#include "engine/ui/sprite.h"
+
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
-#include "engine/ui/font.h"
-#include "engine/ui/sprite.h"
 
 namespace engine {
 namespace {
@@ -38,6 +37,7 @@ std::shared_ptr<Sprite> ReadSprite(const std::filesystem::path& file, const std:
 }
 
 std::shared_ptr<Sprite> LoadSprite(const std::string& name) {
+    if (name.empty() || name.find("..") != std::string::npos) return nullptr;  // stays inside content
     auto dir = ContentDir();
     if (auto file = dir / "sprites" / (name + ".json"); std::filesystem::exists(file)) return ReadSprite(file, name);
     if (!std::filesystem::exists(dir / "textures" / (name + ".png"))) return nullptr;
@@ -47,22 +47,7 @@ std::shared_ptr<Sprite> LoadSprite(const std::string& name) {
     return sprite;
 }
 
-std::shared_ptr<Font> LoadFont(const std::string& name) {
-    auto font = std::make_shared<Font>();
-    font->name = name;
-    if (name == "Arial") return font;
-    for (const char* ext : {".ttf", ".otf", ".ttc"}) {
-        auto file = ContentDir() / "fonts" / (name + ext);
-        if (std::filesystem::exists(file)) {
-            font->path = file.string();
-            return font;
-        }
-    }
-    return nullptr;
-}
-
-const bool kSpriteLoader = Assets::RegisterLoader<Sprite>(LoadSprite);
-const bool kFontLoader = Assets::RegisterLoader<Font>(LoadFont);
+const bool kLoader = Assets::RegisterLoader<Sprite>(LoadSprite);
 
 }  // namespace
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/services/preference_store.h"
 
 #include <cmath>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
@@ -74,7 +75,22 @@ std::optional<PreferenceStore::Values> PreferenceStore::ReadFile(const std::stri
     return text ? Parse(*text) : std::nullopt;
 }
 
+namespace {
+// Temporary files of saves that were cut short (a killed process) are of no further use.
+void RemoveStaleTemporaries(const std::string& path) {
+    std::filesystem::path target(path);
+    std::string file = target.filename().string();
+    std::error_code ec;
+    for (auto& entry : std::filesystem::directory_iterator(target.parent_path(), ec)) {
+        std::string name = entry.path().filename().string();
+        if (name.starts_with(file) && name.find(".tmp", file.size()) != std::string::npos)
+            std::filesystem::remove(entry.path(), ec);
+    }
+}
+}  // namespace
+
 void PreferenceStore::Load() {
+    RemoveStaleTemporaries(path_);
     if (!Files::Exists(path_)) return;
     if (auto values = ReadFile(path_)) {
         values_ = std::move(*values);

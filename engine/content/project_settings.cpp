@@ -9,16 +9,11 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
+#include "engine/services/no_reference_codec.h"
 
 namespace engine {
 
 namespace {
-class NoReferences : public RefCodec {
-public:
-    Json Encode(const Object*) const override { return nullptr; }
-    Object* Decode(const Json&) const override { throw FieldError("expected a value, not a reference"); }
-};
-
 struct ProjectReader {
     const std::string& file;
     ProjectSettings& out;
@@ -74,7 +69,7 @@ struct ProjectReader {
     template <class T>
     void Value(const Json& j, const std::string& path, T& value) const {
         try {
-            FieldCodec<T>::Read(j, value, NoReferences());
+            FieldCodec<T>::Read(j, value, NoReferenceCodec());
         } catch (const FieldError& e) {
             Fail(path, e.what());
         }

@@ -11,18 +11,7 @@ namespace engine {
 bool SceneFiles::Load(const std::string& sceneName, std::string& error) {
     try {
         std::string file = ContentFiles::SceneFile(sceneName);
-        return Build(ContentFiles::Read(file), file, error);
-    } catch (const ContentError& e) {
-        error = e.what();
-        Content::CountError();
-        return false;
-    }
-}
-
-// The scene manager drops whatever was made when this returns false.
-bool SceneFiles::Build(const nlohmann::json& doc, const std::string& file, std::string& error) {
-    try {
-        SpecSet set = SpecReader::ReadScene(doc, file);
+        SpecSet set = SpecReader::ReadScene(ContentFiles::Read(file), file);
         ObjectBuilder(set).Build(nullptr);
         return true;
     } catch (const ContentError& e) {

@@ -7,18 +7,13 @@
 #include "engine/content/layer_mask.h"
 #include "engine/content/project_settings.h"
 #include "engine/core/reflection.h"
+#include "engine/services/no_reference_codec.h"
 #include "engine/services/resources.h"
 
 namespace engine {
 
 namespace {
 using Json = nlohmann::json;
-
-class NoReferences : public RefCodec {
-public:
-    Json Encode(const Object*) const override { return nullptr; }
-    Object* Decode(const Json&) const override { throw FieldError("expected a value, not a reference"); }
-};
 
 [[noreturn]] void Fail(const std::string& file, const std::string& path, const std::string& problem) {
     throw ContentError(file, path, problem);
@@ -42,7 +37,7 @@ template <class T>
 T Read(const Json& j, const std::string& file, const std::string& path) {
     T value{};
     try {
-        FieldCodec<T>::Read(j, value, NoReferences());
+        FieldCodec<T>::Read(j, value, NoReferenceCodec());
     } catch (const FieldError& e) {
         Fail(file, path, e.what());
     }
@@ -216,7 +211,9 @@ void SpecReader::ReadComponents(ObjectSpec& spec, const Json& j, const std::stri
 void SpecReader::ReadFieldValues(ComponentSpec& spec, const Json& j, const std::string& file, const std::string& path,
                                  int scope) {
     ExpectObject(j, file, path, "an object of field values");
-    for (auto& [name, value] : j.items()) {
+    for (auto entry = j.begin(); entry != j.end(); ++entry) {
+        const std::string& name = entry.key();
+        const Json& value = entry.value();
         std::string at = ContentError::Child(path, name);
         void* adjusted = nullptr;
         if (!spec.info->FindField(name, nullptr, adjusted))

@@ -7,17 +7,11 @@
 #include "engine/core/log.h"
 #include "engine/services/application.h"
 #include "engine/services/files.h"
+#include "engine/services/no_reference_codec.h"
 
 namespace engine {
 
 namespace {
-// Refuses field references: settings hold plain values.
-class NoReferences : public RefCodec {
-public:
-    Json Encode(const Object*) const override { return nullptr; }
-    Object* Decode(const Json&) const override { throw FieldError("settings can't refer to scene objects"); }
-};
-
 std::shared_ptr<TextAsset> ReadText(const std::string& name) {
     if (!Resources::IsSafeName(name)) {
         Debug::LogError("Resources: '" + name + "' is not a valid resource name");
@@ -55,7 +49,7 @@ const bool kLoaders = Assets::RegisterLoader<TextAsset>(ReadText) && Assets::Reg
 
 void SettingsAsset::ReadInto(const TypeInfo& info, void* self) const {
     try {
-        ReadFields(info, self, data, NoReferences());
+        ReadFields(info, self, data, NoReferenceCodec());
     } catch (const FieldError& e) {
         throw FieldError(file + ": " + e.what());
     }

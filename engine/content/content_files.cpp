@@ -29,8 +29,13 @@ const nlohmann::json& ContentFiles::Read(const std::string& file) {
     auto text = Files::ReadAll(file);
     if (!text) throw ContentError(file, "", "no such file");
     auto doc = std::make_unique<nlohmann::json>();
+    // Copies and dumps of JSON values recurse, so absurd nesting is refused while parsing.
+    auto limitNesting = [&](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        if (depth > kMaxNesting) throw ContentError(file, "", "nested deeper than " + std::to_string(kMaxNesting));
+        return true;
+    };
     try {
-        *doc = nlohmann::json::parse(*text);
+        *doc = nlohmann::json::parse(*text, limitNesting);
     } catch (const nlohmann::json::exception& e) {
         throw ContentError(file, "", std::string("not valid JSON: ") + e.what());
     }

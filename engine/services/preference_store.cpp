@@ -30,12 +30,17 @@ std::optional<float> FloatFromJson(const Json& j) {
 }
 
 double Now() { return Runtime::Current().clock.realtime; }
+
+int ActiveSceneHandle() {
+    Runtime& rt = Runtime::Current();
+    return rt.LoadedScenes().empty() ? 0 : rt.activeScene().handle;
+}
 }  // namespace
 
 PreferenceStore::PreferenceStore()
     : path_(Application::persistentDataPath() + "/" + kFileName),
       lastSave_(Now()),
-      sceneHandle_(Runtime::Current().activeScene().handle) {
+      sceneHandle_(ActiveSceneHandle()) {
     Load();
 }
 
@@ -141,8 +146,9 @@ void PreferenceStore::Save() {
 
 void PreferenceStore::EndFrame() {
     Runtime& rt = Runtime::Current();
-    bool sceneChanged = rt.activeScene().handle != sceneHandle_;
-    sceneHandle_ = rt.activeScene().handle;
+    int handle = ActiveSceneHandle();
+    bool sceneChanged = handle != sceneHandle_;
+    sceneHandle_ = handle;
     if (!dirty_) return;
     if (sceneChanged || rt.quitRequested() || Now() - lastSave_ >= kAutosaveSeconds) Save();
 }

@@ -187,7 +187,11 @@ TEST(SceneFiles, DamagedSceneIsRefusedWithFileAndPath) {
         {R"({"objects": [)", "scenes/Bad.json: not valid JSON"},
         {R"([1, 2])", "scenes/Bad.json: expected a scene object"},
     };
-    for (const Case& k : cases) {
+    std::string deep = R"({"objects": [{"components": [{"type": "ContentProbe", "fields": {"label": )" +
+                       std::string(300, '[') + std::string(300, ']') + "}}]}]}";
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    all.push_back({deep.c_str(), "scenes/Bad.json: nested deeper than 256"});
+    for (const Case& k : all) {
         SCOPED_TRACE(k.scene);
         BadScene c(k.scene);
         c.Load("Base");

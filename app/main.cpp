@@ -121,8 +121,9 @@ bool RunWindowed(engine::Runtime& rt, const Options& o, std::string& error) {
         while (SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT) engine::Application::Quit();
             if (event.type != SDL_WINDOWEVENT) continue;
-            bool away = event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_FOCUS_LOST;
-            bool back = event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+            // A minimised window is the desktop's counterpart of a game sent to the background.
+            bool away = event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_HIDDEN;
+            bool back = event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN;
             if ((away && !paused) || (back && paused)) engine::Application::NotifyPaused(paused = away);
         }
         if (rt.quitRequested()) break;

@@ -77,7 +77,7 @@ SpecSet SpecReader::ReadScene(const Json& doc, const std::string& file) {
 }
 
 SpecSet SpecReader::ReadTemplate(const std::string& name) {
-    ContentFiles::TemplateFile(name);
+    ContentFiles::TemplateFile(name);  // throws for an unsafe name, naming the file
     SpecReader reader;
     Json instance = {{"template", name}};
     reader.set_.roots.push_back(reader.ReadInstance(instance, "", "", -1));

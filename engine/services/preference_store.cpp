@@ -55,7 +55,8 @@ std::string PreferenceStore::Serialize(const Values& values) {
         else if (const float* f = std::get_if<float>(&entry)) out["float"][key] = FloatToJson(*f);
         else out["string"][key] = std::get<std::string>(entry);
     }
-    return out.dump(1);
+    // Text that is not valid UTF-8 (a name cut mid-character) is saved with replacement characters.
+    return out.dump(1, ' ', false, Json::error_handler_t::replace);
 }
 
 std::optional<PreferenceStore::Values> PreferenceStore::Parse(const std::string& text) {

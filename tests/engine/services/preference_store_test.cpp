@@ -44,6 +44,7 @@ TEST_F(PreferenceStoreTest, ValuesSurviveARestartOfTheRuntime) {
         PlayerPrefs::SetFloat("volume", 0.1f);
         PlayerPrefs::SetFloat("odd", -INFINITY);
         PlayerPrefs::SetString("name", "Zhang \"Wei\"\n 玩家");
+        PlayerPrefs::SetString("cut", "ab\xe7\x8e");
         PlayerPrefs::SetInt("gone", 1);
         PlayerPrefs::DeleteKey("gone");
     }
@@ -52,6 +53,7 @@ TEST_F(PreferenceStoreTest, ValuesSurviveARestartOfTheRuntime) {
     EXPECT_EQ(PlayerPrefs::GetFloat("volume"), 0.1f);
     EXPECT_EQ(PlayerPrefs::GetFloat("odd"), -INFINITY);
     EXPECT_EQ(PlayerPrefs::GetString("name"), "Zhang \"Wei\"\n 玩家");
+    EXPECT_EQ(PlayerPrefs::GetString("cut"), "ab\xef\xbf\xbd");
     EXPECT_FALSE(PlayerPrefs::HasKey("gone"));
     EXPECT_EQ(PlayerPrefs::GetString("level", "default"), "default");  // held as another kind
 }

@@ -140,8 +140,8 @@ TEST_F(TouchInputTest, AHeldJumpTapGivesOnePress) {
 
 TEST_F(TouchInputTest, SteepPitchSlowsLookAndOnlyTheVerticalWhileMoving) {
     auto& look = Input::virtualInput();
-    look.RegisterAxis("Mouse X").Update(2.f);
-    look.RegisterAxis("Mouse Y").Update(2.f);
+    look.RegisterAxis("Mouse X")->Update(2.f);
+    look.RegisterAxis("Mouse Y")->Update(2.f);
     const struct {
         float pitch;
         bool moving;

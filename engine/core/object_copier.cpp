@@ -66,11 +66,12 @@ void ObjectCopier::CopyFields() {
         std::vector<std::pair<const FieldInfo*, Json>> values;
         info->ForEachField(src, [&](const FieldInfo& f, void* self) { values.emplace_back(&f, f.write(self, *this)); });
         size_t i = 0;
+        Component* copy = to;  // structured bindings can't be captured by every compiler in use
         info->ForEachField(dst, [&](const FieldInfo& f, void* self) {
             try {
                 f.read(self, values[i].second, *this);
             } catch (const std::exception& e) {
-                Debug::LogError("Instantiate: field '" + f.name + "' not copied: " + e.what(), to);
+                Debug::LogError("Instantiate: field '" + f.name + "' not copied: " + e.what(), copy);
             }
             ++i;
         });

@@ -1,6 +1,116 @@
 #include "engine/services/preference_store.h"
 
+#include <cmath>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/services/application.h"
+#include "engine/services/files.h"
+
 namespace engine {
+
+namespace {
+using Json = nlohmann::json;
+
+// JSON has no infinities or NaN, so those floats are written as words.
+Json FloatToJson(float v) {
+    if (std::isnan(v)) return "NaN";
+    if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
+    return v;
+}
+
+std::optional<float> FloatFromJson(const Json& j) {
+    if (j.is_number()) return j.get<float>();
+    if (j == "NaN") return std::nanf("");
+    if (j == "Infinity") return INFINITY;
+    if (j == "-Infinity") return -INFINITY;
+    return std::nullopt;
+}
+
+double Now() { return Runtime::Current().clock.realtime; }
+
+int ActiveSceneHandle() {
+    Runtime& rt = Runtime::Current();
+    return rt.LoadedScenes().empty() ? 0 : rt.activeScene().handle;
+}
+}  // namespace
+
+PreferenceStore::PreferenceStore()
+    : path_(Application::persistentDataPath() + "/" + kFileName),
+      lastSave_(Now()),
+      sceneHandle_(ActiveSceneHandle()) {
+    Load();
+}
+
+PreferenceStore::~PreferenceStore() {
+    if (dirty_) Save();
+}
+
+std::string PreferenceStore::Serialize(const Values& values) {
+    Json out = {{"int", Json::object()}, {"float", Json::object()}, {"string", Json::object()}};
+    for (const auto& [key, entry] : values) {
+        if (const int* i = std::get_if<int>(&entry)) out["int"][key] = *i;
+        else if (const float* f = std::get_if<float>(&entry)) out["float"][key] = FloatToJson(*f);
+        else out["string"][key] = std::get<std::string>(entry);
+    }
+    // Text that is not valid UTF-8 (a name cut mid-character) is saved with replacement characters.
+    return out.dump(1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::optional<PreferenceStore::Values> PreferenceStore::Parse(const std::string& text) {
+    Json doc = Json::parse(text, nullptr, false);
+    if (!doc.is_object() || doc.size() != 3) return std::nullopt;
+    Values values;
+    for (const char* section : {"int", "float", "string"}) {
+        auto it = doc.find(section);
+        if (it == doc.end() || !it->is_object()) return std::nullopt;
+        for (auto& [key, v] : it->items()) {
+            if (section[0] == 'i' && v.is_number_integer()) values[key] = v.get<int>();
+            else if (section[0] == 's' && v.is_string()) values[key] = v.get<std::string>();
+            else if (auto f = FloatFromJson(v); section[0] == 'f' && f) values[key] = *f;
+            else return std::nullopt;
+        }
+    }
+    return values;
+}
+
+std::optional<PreferenceStore::Values> PreferenceStore::ReadFile(const std::string& file) const {
+    auto text = Files::ReadAll(file);
+    return text ? Parse(*text) : std::nullopt;
+}
+
+namespace {
+// Temporary files of saves that were cut short (a killed process) are of no further use.
+void RemoveStaleTemporaries(const std::string& path) {
+    std::filesystem::path target(path);
+    std::string file = target.filename().string();
+    std::error_code ec;
+    for (auto& entry : std::filesystem::directory_iterator(target.parent_path(), ec)) {
+        std::string name = entry.path().filename().string();
+        if (name.starts_with(file) && name.find(".tmp", file.size()) != std::string::npos)
+            std::filesystem::remove(entry.path(), ec);
+    }
+}
+}  // namespace
+
+void PreferenceStore::Load() {
+    RemoveStaleTemporaries(path_);
+    if (!Files::Exists(path_)) return;
+    if (auto values = ReadFile(path_)) {
+        values_ = std::move(*values);
+        return;
+    }
+    std::string backup = path_ + ".bak";
+    if (auto values = ReadFile(backup)) {
+        Debug::LogWarning("Preferences: " + path_ + " is damaged; using the backup " + backup);
+        values_ = std::move(*values);
+        dirty_ = true;
+        return;
+    }
+    Debug::LogWarning("Preferences: " + path_ + " and its backup are damaged; starting with no preferences");
+}
 
 const PreferenceStore::Entry* PreferenceStore::Find(const std::string& key) const {
     auto it = values_.find(key);
@@ -19,6 +129,29 @@ void PreferenceStore::Clear() {
     values_.clear();
 }
 
-void PreferenceStore::Save() { dirty_ = false; }
+void PreferenceStore::Save() {
+    lastSave_ = Now();
+    std::string error;
+    // Only a sound file becomes the backup, so a damaged one never replaces a good backup.
+    if (auto previous = Files::ReadAll(path_); previous && Parse(*previous) &&
+                                               !Files::WriteAll(path_ + ".bak", *previous, &error)) {
+        Debug::LogError("Preferences: couldn't keep a backup: " + error);
+        return;
+    }
+    if (!Files::WriteAll(path_, Serialize(values_), &error)) {
+        Debug::LogError("Preferences: couldn't save: " + error);
+        return;
+    }
+    dirty_ = false;
+}
+
+void PreferenceStore::EndFrame() {
+    Runtime& rt = Runtime::Current();
+    int handle = ActiveSceneHandle();
+    bool sceneChanged = handle != sceneHandle_;
+    sceneHandle_ = handle;
+    if (!dirty_) return;
+    if (sceneChanged || rt.quitRequested() || Now() - lastSave_ >= kAutosaveSeconds) Save();
+}
 
 }  // namespace engine

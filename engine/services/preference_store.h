@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -7,21 +8,44 @@
 
 namespace engine {
 
-// The runtime's preference values. A key holds one kind; reading it as another kind gives the default.
+// The runtime's preference values, kept in one file in the user data folder. A key holds one kind; reading it
+// as another kind gives the default. Saved on Save, on quit, on pause, on a scene change, at most every
+// kAutosaveSeconds while dirty, and when the runtime ends.
 class PreferenceStore : public RuntimeModule {
 public:
     using Entry = std::variant<int, float, std::string>;
+    using Values = std::map<std::string, Entry>;
+    static constexpr double kAutosaveSeconds = 3.0;
+    static constexpr const char* kFileName = "prefs.json";
+
+    // Reads the file of the runtime's data folder; a damaged file falls back to its backup, then to empty.
+    PreferenceStore();
+    ~PreferenceStore() override;
 
     const Entry* Find(const std::string& key) const;
     void Set(const std::string& key, Entry value);
     void Delete(const std::string& key);
     void Clear();
+    // Writes the file (the previous one becomes the backup); failures are logged and retried later.
     void Save();
     bool dirty() const { return dirty_; }
+    const std::string& path() const { return path_; }
+
+    void EndFrame() override;
+
+    // The file's text form, and back (nothing for a damaged text).
+    static std::string Serialize(const Values& values);
+    static std::optional<Values> Parse(const std::string& text);
 
 private:
-    std::map<std::string, Entry> values_;
+    void Load();
+    std::optional<Values> ReadFile(const std::string& file) const;
+
+    std::string path_;
+    Values values_;
     bool dirty_ = false;
+    double lastSave_ = 0;
+    int sceneHandle_ = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,177 @@
+// voxel-shooter: runs the game from content/, in a window or headless.
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "engine/content/content.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
+#include "engine/services/application.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: voxel-shooter [--headless] [--scene NAME] [--frames N | --seconds S] [--data-dir DIR] [--content DIR]\n"
+    "  --headless     no window: a simulated clock at 60 frames a second (runs 1 second unless told otherwise)\n"
+    "  --scene NAME   start in this scene instead of the build list's first one\n"
+    "  --frames N     stop after N frames\n"
+    "  --seconds S    stop after S seconds of game time\n"
+    "  --data-dir DIR keep preferences and saves in DIR (else $VS_DATA_DIR, else the user data folder)\n"
+    "  --content DIR  read the game's content from DIR\n";
+
+// Background of a frame before anything is drawn.
+constexpr float kClearColour[4] = {0.192f, 0.302f, 0.475f, 1.f};
+
+struct Options {
+    bool headless = false;
+    std::string scene;
+    std::optional<long> frames;
+    std::optional<double> seconds;
+    engine::RuntimeOptions runtime;
+};
+
+std::optional<long> ParseCount(const char* text) {
+    char* end = nullptr;
+    errno = 0;
+    long v = std::strtol(text, &end, 10);
+    if (errno || end == text || *end || v < 0) return std::nullopt;
+    return v;
+}
+
+std::optional<double> ParseSeconds(const char* text) {
+    char* end = nullptr;
+    errno = 0;
+    double v = std::strtod(text, &end);
+    if (errno || end == text || *end || !std::isfinite(v) || v < 0) return std::nullopt;
+    return v;
+}
+
+// False with a message for a bad command line.
+bool ParseArgs(int argc, char** argv, Options& out, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--headless") {
+            out.headless = true;
+            continue;
+        }
+        if (arg != "--scene" && arg != "--frames" && arg != "--seconds" && arg != "--data-dir" && arg != "--content") {
+            error = "unknown option '" + arg + "'";
+            return false;
+        }
+        if (i + 1 >= argc) {
+            error = arg + " needs a value";
+            return false;
+        }
+        const char* value = argv[++i];
+        if (arg == "--scene") out.scene = value;
+        else if (arg == "--data-dir") out.runtime.dataDir = value;
+        else if (arg == "--content") out.runtime.contentDir = value;
+        else if (arg == "--frames" && !(out.frames = ParseCount(value))) error = "--frames needs a whole number";
+        else if (arg == "--seconds" && !(out.seconds = ParseSeconds(value))) error = "--seconds needs a number";
+        if (!error.empty()) return false;
+    }
+    if (out.frames && out.seconds) {
+        error = "give --frames or --seconds, not both";
+        return false;
+    }
+    return true;
+}
+
+bool Done(const engine::Runtime& rt, const Options& o) {
+    if (o.frames) return engine::Time::frameCount() >= *o.frames;
+    if (o.seconds) return rt.clock.unscaledTime >= *o.seconds - 1e-9;
+    return false;
+}
+
+void RunHeadless(engine::Runtime& rt, const Options& o) {
+    if (o.frames) rt.RunFrames(static_cast<int>(*o.frames));
+    else rt.RunSeconds(static_cast<float>(o.seconds.value_or(1.0)));
+}
+
+// False with a message when there is no display or no GL context.
+bool RunWindowed(engine::Runtime& rt, const Options& o, std::string& error) {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        error = std::string("can't start the video system: ") + SDL_GetError();
+        return false;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_Window* window = SDL_CreateWindow("Voxel Shooter", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
+                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+    SDL_GLContext gl = window ? SDL_GL_CreateContext(window) : nullptr;
+    if (!gl) {
+        error = std::string("can't open a window with OpenGL 3.3: ") + SDL_GetError();
+        if (window) SDL_DestroyWindow(window);
+        SDL_Quit();
+        return false;
+    }
+    SDL_GL_SetSwapInterval(1);
+    Uint64 last = SDL_GetPerformanceCounter();
+    bool paused = false;
+    while (!rt.quitRequested() && !Done(rt, o)) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            if (event.type == SDL_QUIT) engine::Application::Quit();
+            if (event.type != SDL_WINDOWEVENT) continue;
+            // A minimised window is the desktop's counterpart of a game sent to the background.
+            bool away = event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_HIDDEN;
+            bool back = event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN;
+            if ((away && !paused) || (back && paused)) engine::Application::NotifyPaused(paused = away);
+        }
+        if (rt.quitRequested()) break;
+        Uint64 now = SDL_GetPerformanceCounter();
+        rt.Frame(static_cast<float>(static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency())));
+        last = now;
+        int width = 0, height = 0;
+        SDL_GL_GetDrawableSize(window, &width, &height);
+        glViewport(0, 0, width, height);
+        glClearColor(kClearColour[0], kClearColour[1], kClearColour[2], kClearColour[3]);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        SDL_GL_SwapWindow(window);
+    }
+    SDL_GL_DeleteContext(gl);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return true;
+}
+
+int Fail(const std::string& message, int code) {
+    std::fprintf(stderr, "voxel-shooter: %s\n", message.c_str());
+    return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    std::string error;
+    if (argc == 2 && std::string(argv[1]) == "--help") {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (!ParseArgs(argc, argv, options, error)) {
+        std::fputs(kUsage, stderr);
+        return Fail(error, 2);
+    }
+    engine::Runtime rt(options.runtime);
+    if (!engine::Content::Install(error)) return Fail("content error: " + error, 1);
+    std::string scene = options.scene.empty() ? engine::SceneManager::GetSceneNameByBuildIndex(0) : options.scene;
+    engine::SceneManager::LoadScene(scene);
+    engine::SceneManager::ProcessPending();
+    if (engine::SceneManager::GetActiveScene().name != scene)
+        return Fail("content error: scene '" + scene + "' couldn't be loaded", 1);
+    if (options.headless) RunHeadless(rt, options);
+    else if (!RunWindowed(rt, options, error)) return Fail(error, 1);
+    engine::Application::Quit();
+    if (int errors = engine::Content::errorCount())
+        return Fail("content error: " + std::to_string(errors) + " scene or template load(s) refused during the run", 1);
+    return 0;
+}

@@ -1,0 +1,140 @@
+#include "engine/content/object_builder.h"
+
+#include <algorithm>
+
+#include "engine/content/content_error.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/game_object.h"
+
+namespace engine {
+
+namespace {
+bool IsA(const TypeInfo* info, const TypeInfo* wanted) {
+    if (!info) return false;
+    if (info == wanted) return true;
+    return std::any_of(info->bases.begin(), info->bases.end(), [&](auto& b) { return IsA(b.info, wanted); });
+}
+
+[[noreturn]] void Fail(const ComponentSpec& spec, const std::string& problem) {
+    throw ContentError(spec.file, spec.path, problem);
+}
+}  // namespace
+
+std::vector<GameObject*> ObjectBuilder::Build(Transform* parent) {
+    std::vector<GameObject*> roots;
+    for (auto& spec : set_.roots) roots.push_back(Make(*spec, parent));
+    for (auto& [spec, component] : components_) SetFields(*spec, component);
+    return roots;
+}
+
+void ObjectBuilder::Drop() {
+    for (auto& spec : set_.roots)
+        if (auto it = made_.find(spec.get()); it != made_.end()) Object::DestroyImmediate(it->second);
+    made_.clear();
+    components_.clear();
+}
+
+GameObject* ObjectBuilder::Make(const ObjectSpec& spec, Transform* parent) {
+    std::vector<std::unique_ptr<Component>> parts;  // empty where the component is the object's transform
+    std::unique_ptr<Transform> transform;
+    for (const ComponentSpec& c : spec.components) {
+        auto part = c.info->create();
+        if (dynamic_cast<Transform*>(part.get())) {
+            if (&c != &spec.components.front()) Fail(c, "a transform must be the object's first component");
+            transform.reset(static_cast<Transform*>(part.release()));
+            parts.emplace_back();
+            continue;
+        }
+        if (c.enabled) {
+            auto* b = dynamic_cast<Behaviour*>(part.get());
+            if (!b) Fail(c, "'enabled' is only for behaviours, and " + c.info->name + " is not one");
+            b->SetEnabled(*c.enabled);
+        }
+        parts.push_back(std::move(part));
+    }
+    if (!transform) transform = std::make_unique<Transform>();
+    GameObject* go = GameObject::Create(spec.name, parent, std::move(transform));
+    made_[&spec] = go;
+    go->tag = spec.tag;
+    go->layer = spec.layer;
+    go->SetActive(spec.active);
+    Transform* t = go->transform();
+    if (spec.position) t->SetLocalPosition(*spec.position);
+    if (spec.rotation) t->SetLocalRotation(*spec.rotation);
+    if (spec.scale) t->SetLocalScale(*spec.scale);
+    for (size_t i = 0; i < parts.size(); ++i) {
+        Component* made = parts[i] ? parts[i].get() : t;
+        if (parts[i]) go->Attach(std::move(parts[i]));
+        components_.emplace_back(&spec.components[i], made);
+    }
+    for (auto& child : spec.children) Make(*child, t);
+    return go;
+}
+
+void ObjectBuilder::SetFields(const ComponentSpec& spec, Component* component) {
+    void* self = spec.info->fromComponent(component);
+    for (auto& [name, field] : spec.fields) {
+        void* adjusted = nullptr;
+        const FieldInfo* info = spec.info->FindField(name, self, adjusted);
+        scope_ = field.scope;
+        try {
+            info->read(adjusted, field.value, *this);
+        } catch (const FieldError& e) {
+            throw ContentError(field.file, field.path, e.what());
+        } catch (const Json::exception& e) {
+            throw ContentError(field.file, field.path, e.what());
+        }
+    }
+}
+
+const ObjectSpec* ObjectBuilder::Resolve(const std::string& path) const {
+    const ObjectSpec* at = nullptr;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = std::min(path.find('/', start), path.size());
+        std::string name = path.substr(start, end - start);
+        if (!at) {
+            auto& roots = set_.scopes[scope_].roots;
+            auto it = std::find_if(roots.begin(), roots.end(), [&](auto& r) { return r.first == name; });
+            if (it == roots.end()) return nullptr;
+            at = it->second;
+        } else {
+            auto it = std::find_if(at->children.begin(), at->children.end(), [&](auto& c) { return c->name == name; });
+            if (it == at->children.end()) return nullptr;
+            at = it->get();
+        }
+        start = end + 1;
+    }
+    return at;
+}
+
+Json ObjectBuilder::Encode(const Object* object) const {
+    if (auto* go = dynamic_cast<const GameObject*>(object)) return {{"ref", go->transform()->GetPath()}};
+    auto* c = dynamic_cast<const Component*>(object);
+    const TypeInfo* info = c ? TypeRegistry::Of(*c) : nullptr;
+    if (!info) return nullptr;
+    return {{"ref", c->transform()->GetPath()}, {"component", info->name}};
+}
+
+Object* ObjectBuilder::Decode(const Json& value) const {
+    if (value.is_null()) return nullptr;
+    auto ref = value.is_object() ? value.find("ref") : value.end();
+    if (!value.is_object() || ref == value.end() || !ref->is_string())
+        throw FieldError("expected a reference like {\"ref\": \"Root/Child\"} or null");
+    for (auto& [key, v] : value.items())
+        if (key != "ref" && key != "component") throw FieldError("unknown reference key '" + key + "'");
+    std::string path = ref->get<std::string>();
+    const ObjectSpec* spec = Resolve(path);
+    if (!spec) throw FieldError("no object at '" + path + "' in this file");
+    GameObject* go = made_.at(spec);
+    auto type = value.find("component");
+    if (type == value.end()) return go;
+    if (!type->is_string()) throw FieldError("expected a component type name");
+    const TypeInfo* wanted = TypeRegistry::Find(type->get<std::string>());
+    if (!wanted) throw FieldError("no component type named '" + type->get<std::string>() + "'");
+    for (auto& c : go->components())
+        if (IsA(TypeRegistry::Of(*c), wanted)) return c.get();
+    throw FieldError("'" + path + "' has no " + wanted->name + " component");
+}
+
+}  // namespace engine

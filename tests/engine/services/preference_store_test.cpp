@@ -1,0 +1,157 @@
+#include "engine/services/preference_store.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <fstream>
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene_manager.h"
+#include "engine/services/application.h"
+#include "engine/services/files.h"
+#include "engine/services/player_prefs.h"
+#include "tests/engine/services/temp_folder.h"
+
+namespace engine_test {
+namespace {
+
+using engine::PlayerPrefs;
+using engine::PreferenceStore;
+
+struct PreferenceStoreTest : ::testing::Test {
+    engine::RuntimeOptions Options() const { return {.dataDir = folder.path(), .contentDir = ""}; }
+    std::string File() const { return folder / PreferenceStore::kFileName; }
+    std::optional<PreferenceStore::Values> Saved(const std::string& file) const {
+        auto text = engine::Files::ReadAll(file);
+        return text ? PreferenceStore::Parse(*text) : std::nullopt;
+    }
+    int SavedInt(const std::string& key) const {
+        auto values = Saved(File());
+        auto it = values ? values->find(key) : PreferenceStore::Values::iterator();
+        return values && it != values->end() ? std::get<int>(it->second) : -1;
+    }
+    TempFolder folder;
+};
+
+TEST_F(PreferenceStoreTest, ValuesSurviveARestartOfTheRuntime) {
+    {
+        engine::Runtime rt(Options());
+        PlayerPrefs::SetInt("level", 7);
+        PlayerPrefs::SetFloat("volume", 0.1f);
+        PlayerPrefs::SetFloat("odd", -INFINITY);
+        PlayerPrefs::SetString("name", "Zhang \"Wei\"\n 玩家");
+        PlayerPrefs::SetString("cut", "ab\xe7\x8e");
+        PlayerPrefs::SetInt("gone", 1);
+        PlayerPrefs::DeleteKey("gone");
+    }
+    engine::Runtime rt(Options());
+    EXPECT_EQ(PlayerPrefs::GetInt("level"), 7);
+    EXPECT_EQ(PlayerPrefs::GetFloat("volume"), 0.1f);
+    EXPECT_EQ(PlayerPrefs::GetFloat("odd"), -INFINITY);
+    EXPECT_EQ(PlayerPrefs::GetString("name"), "Zhang \"Wei\"\n 玩家");
+    EXPECT_EQ(PlayerPrefs::GetString("cut"), "ab\xef\xbf\xbd");
+    EXPECT_FALSE(PlayerPrefs::HasKey("gone"));
+    EXPECT_EQ(PlayerPrefs::GetString("level", "default"), "default");  // held as another kind
+}
+
+TEST_F(PreferenceStoreTest, SavedOnSaveSceneChangePauseQuitAndEveryFewSecondsWhileDirty) {
+    engine::Runtime rt(Options());
+    engine::SceneManager::RegisterScene("Next", [] {});
+    PlayerPrefs::SetInt("k", 1);
+    PlayerPrefs::Save();
+    EXPECT_EQ(SavedInt("k"), 1);
+
+    PlayerPrefs::SetInt("k", 2);
+    rt.RunSeconds(2.f);
+    EXPECT_EQ(SavedInt("k"), 1);
+    rt.RunSeconds(1.1f);
+    EXPECT_EQ(SavedInt("k"), 2);
+
+    PlayerPrefs::SetInt("k", 3);
+    engine::SceneManager::LoadScene("Next");
+    rt.RunFrames(1);
+    EXPECT_EQ(SavedInt("k"), 3);
+
+    PlayerPrefs::SetInt("k", 4);
+    engine::Application::NotifyPaused(true);
+    EXPECT_EQ(SavedInt("k"), 4);
+
+    PlayerPrefs::SetInt("k", 5);
+    engine::Application::Quit();
+    EXPECT_EQ(SavedInt("k"), 5);
+}
+
+TEST_F(PreferenceStoreTest, DamagedFileFallsBackToTheBackupThenToEmpty) {
+    {
+        engine::Runtime rt(Options());
+        PlayerPrefs::SetInt("k", 1);
+        PlayerPrefs::Save();
+        PlayerPrefs::SetInt("k", 2);
+        PlayerPrefs::Save();
+    }
+    std::ofstream(File(), std::ios::trunc) << R"({"int": {"k": 2}, "fl)";
+    {
+        engine::LogCapture log;
+        engine::Runtime rt(Options());
+        EXPECT_EQ(PlayerPrefs::GetInt("k"), 1);
+        EXPECT_TRUE(log.Contains("is damaged; using the backup"));
+        PlayerPrefs::SetInt("other", 3);
+        PlayerPrefs::Save();  // the damaged file never becomes the backup
+        EXPECT_EQ(std::get<int>(Saved(File() + ".bak")->at("k")), 1);
+    }
+    for (const std::string& file : {File(), File() + ".bak"}) std::ofstream(file, std::ios::trunc) << "\x01garbage";
+    engine::LogCapture log;
+    engine::Runtime rt(Options());
+    EXPECT_FALSE(PlayerPrefs::HasKey("k"));
+    EXPECT_TRUE(log.Contains("starting with no preferences"));
+}
+
+// A child process saves in a loop until it is killed; the file must always hold one whole generation.
+TEST_F(PreferenceStoreTest, KilledInTheMiddleOfASaveLeavesThePreviousOrTheNewFile) {
+    const std::string payload(256 * 1024, 'x');
+    for (int round = 0; round < 25; ++round) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(ready[0]);
+            engine::Runtime rt(Options());
+            for (int generation = PlayerPrefs::GetInt("generation") + 1;; ++generation) {
+                PlayerPrefs::SetInt("generation", generation);
+                PlayerPrefs::SetString("payload", std::to_string(generation) + payload);
+                PlayerPrefs::SetInt("check", generation);
+                PlayerPrefs::Save();
+                if (write(ready[1], "s", 1) < 0) _exit(1);
+            }
+        }
+        close(ready[1]);
+        char buffer[64];
+        ASSERT_GT(read(ready[0], buffer, 1), 0);
+        usleep(static_cast<useconds_t>(round * 400));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        close(ready[0]);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        auto values = Saved(File());
+        ASSERT_TRUE(values) << "damaged file after round " << round;
+        int generation = std::get<int>(values->at("generation"));
+        EXPECT_EQ(std::get<int>(values->at("check")), generation);
+        EXPECT_EQ(std::get<std::string>(values->at("payload")), std::to_string(generation) + payload);
+    }
+    engine::LogCapture log;
+    engine::Runtime rt(Options());
+    EXPECT_GT(PlayerPrefs::GetInt("generation"), 0);
+    EXPECT_EQ(log.Count(engine::LogType::Warning), 0);
+    for (auto& entry : std::filesystem::directory_iterator(folder.path()))
+        EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
+}  // namespace
+}  // namespace engine_test

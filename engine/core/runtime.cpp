@@ -501,12 +501,14 @@ std::vector<GameObject*> Runtime::AllGameObjects() const {
 void Runtime::SetPaused(bool paused) {
     for (Behaviour* b : Object::FindObjectsOfType<Behaviour>())
         if (b->isActiveAndEnabled()) b->OnApplicationPause(paused);
+    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->ApplicationPause(paused);
 }
 
 void Runtime::Quit() {
     if (quitRequested_) return;
     for (Behaviour* b : Object::FindObjectsOfType<Behaviour>())
         if (b->isActiveAndEnabled()) b->OnApplicationQuit();
+    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->ApplicationQuit();
     quitRequested_ = true;
 }
 

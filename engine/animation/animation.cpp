@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/math/mathf.h"
+#include "engine/render/content_file.h"
 
 namespace engine {
 
@@ -21,13 +22,6 @@ void Animation::Reflect(Reflection<Animation>& r) {
 ENGINE_REGISTER_COMPONENT(Animation);
 
 namespace {
-
-// Curves write plain floats; no references are involved.
-struct NoRefs : RefCodec {
-    Json Encode(const Object*) const override { return nullptr; }
-    Object* Decode(const Json&) const override { return nullptr; }
-};
-const NoRefs kNoRefs;
 
 enum class Channel { Field, Position, Euler, Scale };
 
@@ -85,14 +79,14 @@ Vector3 ReadVector(const Target& t) {
 
 float Read(const Target& t) {
     if (t.channel != Channel::Field) return ReadVector(t)[t.axis];
-    Json j = t.field->write(t.self, kNoRefs);
+    Json j = t.field->write(t.self, NoReferences());
     if (!j.is_number_float()) throw FieldError("not a float field");
     return j.get<float>();
 }
 
 void Write(const Target& t, float value) {
     if (t.channel == Channel::Field) {
-        t.field->read(t.self, Json(value), kNoRefs);
+        t.field->read(t.self, Json(value), NoReferences());
         return;
     }
     Vector3 v = ReadVector(t);

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/core/reflection.h"
 #include "engine/core/runtime.h"
 
 namespace engine {
@@ -25,6 +26,15 @@ bool ReadJsonFile(const std::string& path, nlohmann::json& out, std::string& err
         return false;
     }
     return true;
+}
+
+const RefCodec& NoReferences() {
+    struct NoRefs : RefCodec {
+        Json Encode(const Object*) const override { return nullptr; }
+        Object* Decode(const Json&) const override { return nullptr; }
+    };
+    static const NoRefs codec;
+    return codec;
 }
 
 }  // namespace engine

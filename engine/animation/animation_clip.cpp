@@ -52,17 +52,6 @@ CurveBinding ParseCurve(const Json& j) {
     return b;
 }
 
-template <class F>
-auto At(const std::string& where, F&& read) {
-    try {
-        return read();
-    } catch (const Json::exception& e) {
-        throw std::runtime_error(where + ": " + e.what());
-    } catch (const std::runtime_error& e) {
-        throw std::runtime_error(where + "." + e.what());
-    }
-}
-
 }  // namespace
 
 bool AnimationClip::IsTransformProperty(const std::string& property) {
@@ -86,18 +75,18 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const Json& j, const std:
     if (!j.is_object()) throw std::runtime_error("expected a clip object");
     auto clip = std::make_shared<AnimationClip>();
     clip->name = clipName;
-    At("length", [&] { return clip->length = j.value("length", 1.f); });
+    AtPath("length", [&] { return clip->length = j.value("length", 1.f); });
     if (clip->length <= 0.f) throw std::runtime_error("length: must be positive");
-    At("layer", [&] { return clip->layer = j.value("layer", 0); });
-    clip->wrapMode = ParseWrapMode(At("wrapMode", [&] { return j.value("wrapMode", std::string("default")); }));
+    AtPath("layer", [&] { return clip->layer = j.value("layer", 0); });
+    clip->wrapMode = ParseWrapMode(AtPath("wrapMode", [&] { return j.value("wrapMode", std::string("default")); }));
     const Json curves = j.value("curves", Json::array());
     if (!curves.is_array()) throw std::runtime_error("curves: expected an array");
     for (size_t i = 0; i < curves.size(); ++i)
-        clip->curves.push_back(At("curves[" + std::to_string(i) + "]", [&] { return ParseCurve(curves[i]); }));
+        clip->curves.push_back(AtPath("curves[" + std::to_string(i) + "]", [&] { return ParseCurve(curves[i]); }));
     const Json events = j.value("events", Json::array());
     if (!events.is_array()) throw std::runtime_error("events: expected an array");
     for (size_t i = 0; i < events.size(); ++i)
-        clip->AddEvent(At("events[" + std::to_string(i) + "]", [&] { return ParseAnimationEvent(events[i]); }));
+        clip->AddEvent(AtPath("events[" + std::to_string(i) + "]", [&] { return ParseAnimationEvent(events[i]); }));
     return clip;
 }
 

@@ -14,18 +14,6 @@ using Json = nlohmann::json;
 
 [[noreturn]] void Fail(const std::string& where, const std::string& what) { throw std::runtime_error(where + ": " + what); }
 
-// Prefixes errors from inside a sub-object with its path.
-template <class F>
-auto At(const std::string& where, F&& read) {
-    try {
-        return read();
-    } catch (const Json::exception& e) {
-        Fail(where, e.what());
-    } catch (const std::runtime_error& e) {
-        throw std::runtime_error(where + "." + e.what());
-    }
-}
-
 template <class T>
 T Get(const Json& j, const char* key, T fallback) {
     if (!j.contains(key)) return fallback;
@@ -71,7 +59,7 @@ AnimatorTransition ParseTransition(const Json& j) {
     t.canTransitionToSelf = Get(j, "canTransitionToSelf", true);
     const Json& conditions = Array(j, "conditions");
     for (size_t i = 0; i < conditions.size(); ++i)
-        t.conditions.push_back(At("conditions[" + std::to_string(i) + "]", [&] {
+        t.conditions.push_back(AtPath("conditions[" + std::to_string(i) + "]", [&] {
             const Json& c = conditions[i];
             return AnimatorCondition{ParseMode(Get<std::string>(c, "mode", "if")), Get<std::string>(c, "parameter", ""),
                                      Get(c, "threshold", 0.f)};
@@ -82,7 +70,7 @@ AnimatorTransition ParseTransition(const Json& j) {
 std::vector<AnimatorTransition> ParseTransitions(const Json& list, const std::string& key) {
     std::vector<AnimatorTransition> out;
     for (size_t i = 0; i < list.size(); ++i)
-        out.push_back(At(key + "[" + std::to_string(i) + "]", [&] { return ParseTransition(list[i]); }));
+        out.push_back(AtPath(key + "[" + std::to_string(i) + "]", [&] { return ParseTransition(list[i]); }));
     return out;
 }
 
@@ -97,7 +85,7 @@ AnimatorState ParseState(const Json& j) {
     s.transitions = ParseTransitions(Array(j, "transitions"), "transitions");
     const Json& events = Array(j, "events");
     for (size_t i = 0; i < events.size(); ++i)
-        s.events.push_back(At("events[" + std::to_string(i) + "]", [&] { return ParseAnimationEvent(events[i]); }));
+        s.events.push_back(AtPath("events[" + std::to_string(i) + "]", [&] { return ParseAnimationEvent(events[i]); }));
     std::stable_sort(s.events.begin(), s.events.end(), [](auto& a, auto& b) { return a.time < b.time; });
     return s;
 }
@@ -110,7 +98,7 @@ AnimatorLayer ParseLayer(const Json& j) {
     layer.ikPass = Get(j, "ikPass", false);
     const Json& states = Array(j, "states");
     for (size_t i = 0; i < states.size(); ++i)
-        layer.states.push_back(At("states[" + std::to_string(i) + "]", [&] { return ParseState(states[i]); }));
+        layer.states.push_back(AtPath("states[" + std::to_string(i) + "]", [&] { return ParseState(states[i]); }));
     layer.anyStateTransitions = ParseTransitions(Array(j, "anyState"), "anyState");
     std::string first = layer.states.empty() ? "" : layer.states[0].name;
     std::string defaultState = Get<std::string>(j, "defaultState", first);
@@ -186,7 +174,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& j, 
     c->name = controllerName;
     const Json& parameters = Array(j, "parameters");
     for (size_t i = 0; i < parameters.size(); ++i)
-        c->parameters.push_back(At("parameters[" + std::to_string(i) + "]", [&] {
+        c->parameters.push_back(AtPath("parameters[" + std::to_string(i) + "]", [&] {
             const Json& p = parameters[i];
             AnimatorParameter out{Get<std::string>(p, "name", ""), ParseParameterType(Get<std::string>(p, "type", "float")),
                                   0.f};
@@ -195,7 +183,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& j, 
         }));
     const Json& layers = Array(j, "layers");
     for (size_t i = 0; i < layers.size(); ++i)
-        c->layers.push_back(At("layers[" + std::to_string(i) + "]", [&] { return ParseLayer(layers[i]); }));
+        c->layers.push_back(AtPath("layers[" + std::to_string(i) + "]", [&] { return ParseLayer(layers[i]); }));
     c->Validate();
     return c;
 }

@@ -20,6 +20,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/sprite.h"
+#include "engine/render/trail_renderer.h"
 
 namespace engine {
 namespace {
@@ -218,6 +219,28 @@ TEST(ParticleEffects, SystemsEmitForTheirDurationAndStayAliveWhileParticlesLast)
     EXPECT_EQ(burst->particleCount(), 0) << "one burst only";
     burst->Emit();
     EXPECT_GE(burst->particleCount(), 4);
+}
+
+TEST(TrailRendererTest, KeepsPointsForItsTimeAndDestroysItsObjectOnceFaded) {
+    RuntimeOptions options;
+    options.frameTime = 0.1f;
+    Runtime rt(options);
+    GameObject* bullet = GameObject::Create("Tracer");
+    auto* trail = bullet->AddComponent<TrailRenderer>();
+    trail->time = 0.35f;
+    trail->minVertexDistance = 0.5f;
+    trail->autodestruct = true;
+    Ref<GameObject> alive(bullet);
+    for (float x : {0.f, 0.2f, 1.f, 2.f}) {
+        bullet->transform()->SetPosition(Vector3(x, 0, 0));
+        rt.RunFrames(1);
+    }
+    ASSERT_EQ(trail->positionCount(), 3) << "the 0.2 step is under minVertexDistance";
+    EXPECT_EQ(trail->GetPosition(0), Vector3(0.f)) << "oldest first; points live for time seconds";
+    EXPECT_EQ(trail->GetPosition(2), Vector3(2, 0, 0));
+    trail->emitting = false;
+    rt.RunFrames(4);
+    EXPECT_FALSE(alive);
 }
 
 TEST(RenderSettingsTest, EachRuntimeStartsFromTheDefaults) {

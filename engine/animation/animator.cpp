@@ -31,13 +31,22 @@ void Animator::WarnOnce(const std::string& key, const std::string& message) {
 
 bool Animator::Bind() {
     if (runtimeAnimatorController == bound_) return bound_ != nullptr;
-    bound_ = runtimeAnimatorController;
-    values_.clear();
-    layers_.clear();
+    if (runtimeAnimatorController && runtimeAnimatorController == rejected_) return false;
     // A behaviour may swap the controller from its own callback; it lives until the next step.
     for (auto& layer : behaviours_) retired_.push_back(std::move(layer));
     behaviours_.clear();
-    if (!bound_) return false;
+    values_.clear();
+    layers_.clear();
+    bound_ = nullptr;
+    if (!runtimeAnimatorController) return false;
+    try {
+        runtimeAnimatorController->Validate();  // controllers built in code skip the loader's checks
+    } catch (const std::runtime_error& e) {
+        Debug::LogError("animator controller " + runtimeAnimatorController->name + ": " + e.what(), this);
+        rejected_ = runtimeAnimatorController;
+        return false;
+    }
+    bound_ = runtimeAnimatorController;
     for (const AnimatorParameter& p : bound_->parameters) values_.push_back(p.defaultValue);
     for (const AnimatorLayer& layer : bound_->layers) {
         LayerRun run;

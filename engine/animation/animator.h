@@ -111,6 +111,7 @@ private:
     bool Unchanged(const Ref<Animator>& self, const AnimatorController* controller) const;
 
     std::shared_ptr<AnimatorController> bound_;
+    std::shared_ptr<AnimatorController> rejected_;  // failed its checks; not reported again
     std::vector<float> values_;
     std::vector<LayerRun> layers_;
     // [layer][state] -> behaviour instances

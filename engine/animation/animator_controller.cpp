@@ -100,8 +100,8 @@ AnimatorLayer ParseLayer(const Json& j) {
     for (size_t i = 0; i < states.size(); ++i)
         layer.states.push_back(AtPath("states[" + std::to_string(i) + "]", [&] { return ParseState(states[i]); }));
     layer.anyStateTransitions = ParseTransitions(Array(j, "anyState"), "anyState");
-    std::string first = layer.states.empty() ? "" : layer.states[0].name;
-    std::string defaultState = Get<std::string>(j, "defaultState", first);
+    if (layer.states.empty()) return layer;  // Validate names the fault
+    std::string defaultState = Get<std::string>(j, "defaultState", layer.states[0].name);
     layer.defaultState = layer.FindState(defaultState);
     if (layer.defaultState < 0) throw std::runtime_error("defaultState: no state named '" + defaultState + "'");
     return layer;
@@ -148,6 +148,9 @@ int AnimatorController::FindParameter(const std::string& parameterName) const {
 }
 
 void AnimatorController::Validate() const {
+    for (size_t p = 0; p < parameters.size(); ++p)
+        if (parameters[p].name.empty() || FindParameter(parameters[p].name) != static_cast<int>(p))
+            Fail("parameters[" + std::to_string(p) + "].name", "names must be present and unique");
     if (layers.empty()) Fail("layers", "a controller needs at least one layer");
     for (size_t l = 0; l < layers.size(); ++l) {
         const AnimatorLayer& layer = layers[l];
@@ -158,7 +161,8 @@ void AnimatorController::Validate() const {
         for (size_t s = 0; s < layer.states.size(); ++s) {
             const AnimatorState& state = layer.states[s];
             std::string at = where + ".states[" + std::to_string(s) + "]";
-            if (state.name.empty()) Fail(at + ".name", "a state needs a name");
+            if (state.name.empty() || layer.FindState(state.name) != static_cast<int>(s))
+                Fail(at + ".name", "names must be present and unique in a layer");
             if (state.length <= 0.f) Fail(at + ".length", "must be positive");
             for (size_t t = 0; t < state.transitions.size(); ++t)
                 ValidateTransition(*this, layer, state.transitions[t], at + ".transitions[" + std::to_string(t) + "]");

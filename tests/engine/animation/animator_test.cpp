@@ -167,5 +167,33 @@ TEST(AnimatorControllerLoad, ReadsFromContentAndNamesTheFaultyPath) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(AnimatorControllerCode, AFaultyControllerBuiltInCodeIsRefusedOnceAndTheAnimatorStaysQuiet) {
+    Runtime rt;
+    auto c = std::make_shared<AnimatorController>();
+    c->name = "Turret";
+    c->parameters.push_back({"Alert", AnimatorParameterType::Bool, 0.f});
+    AnimatorLayer layer;
+    layer.name = "Base";
+    layer.states.emplace_back().name = "Scan";
+    AnimatorTransition& again = layer.states[0].transitions.emplace_back();
+    again.destination = "Scan";
+    again.conditions = {{AnimatorConditionMode::Greater, "Alert", 0.f}};
+    c->layers.push_back(layer);
+    auto* animator = GameObject::Create("Turret")->AddComponent<Animator>();
+    animator->runtimeAnimatorController = c;
+    LogCapture log;
+    rt.RunFrames(3);
+    animator->SetBool("Alert", true);
+    EXPECT_EQ(log.Count(LogType::Error), 1);
+    EXPECT_TRUE(log.Contains("Turret: layers[0].states[0].transitions[0].conditions[0].mode: does not fit parameter 'Alert'"));
+    EXPECT_FALSE(animator->GetCurrentAnimatorStateInfo(0).IsName("Scan"));
+
+    c->layers[0].states[0].transitions[0].conditions[0].mode = AnimatorConditionMode::If;
+    auto fixed = std::make_shared<AnimatorController>(*c);
+    animator->runtimeAnimatorController = fixed;
+    rt.RunFrames(1);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Scan"));
+}
+
 }  // namespace
 }  // namespace engine

@@ -51,6 +51,10 @@ bool Resolve(Transform* root, const CurveBinding& b, Target& out, std::string& e
     }
     if (b.component.empty()) {
         const std::string& p = b.property;
+        if (!AnimationClip::IsTransformProperty(p)) {
+            error = "'" + p + "' is not a transform channel";
+            return false;
+        }
         out.channel = p.starts_with("localPosition") ? Channel::Position
                       : p.starts_with("localScale")  ? Channel::Scale
                                                      : Channel::Euler;

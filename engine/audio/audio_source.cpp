@@ -55,9 +55,10 @@ void AudioSource::OnComponentDisable() {
 bool AudioSource::held() const { return AudioSystem::Current().listenerPause && !ignoreListenerPause; }
 
 void AudioSource::Play() {
+    if (!clip) return;
     playing_ = true;
     paused_ = false;
-    time_ = pitch < 0.f && clip ? clip->length : 0.f;
+    time_ = pitch < 0.f ? clip->length : 0.f;
     AudioSystem::Current().Record(Event(AudioEvent::Kind::Play, *this, clip, audibleVolume()));
 }
 

@@ -37,6 +37,7 @@ public:
 
     static void Reflect(Reflection<AudioSource>& r);
 
+    // From the start (the end at a negative pitch); nothing without a clip.
     void Play();
     void Stop();
     void Pause();

@@ -15,7 +15,9 @@ public:
     float intensity = 0.f;
     int shots = 0;
     static void Reflect(Reflection<AnimationTestLamp>& r) {
-        r.Field("intensity", &AnimationTestLamp::intensity).Method("Shoot", &AnimationTestLamp::Shoot);
+        r.Field("intensity", &AnimationTestLamp::intensity)
+            .Field("shots", &AnimationTestLamp::shots)
+            .Method("Shoot", &AnimationTestLamp::Shoot);
     }
     void Shoot() { ++shots; }
 };
@@ -152,6 +154,18 @@ TEST_F(AnimationTest, PlayQueuedStartsWhenTheLayerIsFree) {
     rt.RunFrames(5);
     EXPECT_NEAR(go->transform()->localPosition().z, 1.f, 1e-5f);
     EXPECT_FALSE(animation->isPlaying());
+}
+
+TEST_F(AnimationTest, CurvesThatFindNoTargetWarnOnceAndTheRestStillApply) {
+    slide->SetCurve("", "", "position.x", AnimationCurve::Linear(0, 0, 1, 1));
+    slide->SetCurve("Stock", "", "localScale.x", AnimationCurve::Linear(0, 0, 1, 1));
+    slide->SetCurve("Barrel", "AnimationTestLamp", "shots", AnimationCurve::Linear(0, 0, 1, 9));
+    LogCapture log;
+    animation->Play("Slide");
+    rt.RunFrames(5);
+    EXPECT_NEAR(X(), 0.5f, 1e-5f);
+    EXPECT_EQ(lamp->shots, 0) << "an int field is not a float channel";
+    EXPECT_EQ(log.Count(LogType::Warning), 3);
 }
 
 TEST(AnimationClipLoad, BadCurvesAreNamedByPath) {

@@ -35,6 +35,7 @@ struct Target {
 
     auto Key() const { return std::tuple(transform, static_cast<int>(channel), axis, field, self); }
 };
+using TargetKey = decltype(Target().Key());
 
 bool IsNamed(const TypeInfo& info, const std::string& name) {
     if (info.name == name) return true;
@@ -270,7 +271,7 @@ bool Animation::StepState(AnimationState& s, float dt, bool& ended) {
     }
     WrapMode mode = Effective(s.wrapMode);
     if (mode == WrapMode::Once) ended |= s.speed >= 0.f ? s.time >= s.length() : s.time <= 0.f;
-    // Events fire forwards only; ping-pong clips carry none that matter to the game.
+    // Events fire only while a clip plays forwards.
     if (s.speed <= 0.f || mode == WrapMode::PingPong) return true;
     Ref<Animation> self(this);
     FireAnimationEvents(*gameObject(), s.clip_->events, from, s.time, s.length(), mode == WrapMode::Loop, fresh);
@@ -278,12 +279,12 @@ bool Animation::StepState(AnimationState& s, float dt, bool& ended) {
 }
 
 void Animation::Apply() {
-    std::map<std::tuple<Transform*, int, int, const FieldInfo*, void*>, std::pair<Target, float>> result;
+    std::map<TargetKey, std::pair<Target, float>> result;  // blended value so far, lowest layer first
     std::set<int> layers;
     for (auto& s : states_)
         if (s->enabled) layers.insert(s->layer);
     for (int layer : layers) {
-        std::map<decltype(Target().Key()), std::tuple<Target, float, float>> sums;  // target, sum w*v, sum w
+        std::map<TargetKey, std::tuple<Target, float, float>> sums;  // target, sum of weight * value, sum of weights
         for (auto& s : states_) {
             if (!s->enabled || s->layer != layer || s->weight <= 0.f) continue;
             float t = SampleTime(*s);

@@ -37,7 +37,7 @@ AnimationEvent ParseAnimationEvent(const nlohmann::json& j) {
     AnimationEvent e;
     if (!j.contains("function") || !j["function"].is_string()) throw std::runtime_error("function: expected a name");
     e.functionName = j["function"].get<std::string>();
-    if (!j.value("time", nlohmann::json(0.f)).is_number()) throw std::runtime_error("time: expected a number");
+    if (j.contains("time") && !j["time"].is_number()) throw std::runtime_error("time: expected a number");
     e.time = j.value("time", 0.f);
     if (e.time < 0.f) throw std::runtime_error("time: must not be negative");
     if (j.contains("argument")) e.argument = ValueFromJson(j["argument"]);

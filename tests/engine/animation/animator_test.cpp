@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -150,7 +152,7 @@ TEST_F(AnimatorTest, IkPassReachesTheObjectsBehavioursAndSpeedScalesTime) {
 }
 
 TEST(AnimatorControllerLoad, ReadsFromContentAndNamesTheFaultyPath) {
-    auto dir = std::filesystem::temp_directory_path() / "animator_controller_load";
+    auto dir = std::filesystem::temp_directory_path() / ("animator_controller_load_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "animators");
     std::ofstream(dir / "animators" / "Good.json") << kController;
     std::ofstream(dir / "animators" / "Bad.json")

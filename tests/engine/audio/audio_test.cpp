@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -138,7 +140,7 @@ void WriteWav(const std::filesystem::path& path, int rate, int frames) {
 }
 
 TEST(AudioClipLoad, ReadsWavFilesAndDescriptorsAndNamesWhatIsMissing) {
-    auto dir = std::filesystem::temp_directory_path() / "audio_clip_load";
+    auto dir = std::filesystem::temp_directory_path() / ("audio_clip_load_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "audio");
     WriteWav(dir / "audio" / "Step.wav", 8000, 4000);
     std::ofstream(dir / "audio" / "Silence.json") << R"({"length": 1.5})";

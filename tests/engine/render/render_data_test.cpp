@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -63,7 +65,7 @@ std::string WritePng(const std::filesystem::path& path) {
 }
 
 TEST(TextureAndMaterialContent, LoadFromTheContentFolderWithPixelsFromTheBottomLeft) {
-    auto dir = std::filesystem::temp_directory_path() / "render_data_content";
+    auto dir = std::filesystem::temp_directory_path() / ("render_data_content_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "textures");
     std::filesystem::create_directories(dir / "materials");
     WritePng(dir / "textures" / "Checker.png");

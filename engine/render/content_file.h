@@ -1,0 +1,31 @@
+#pragma once
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+
+class RefCodec;
+
+// Where content lives: the runtime's contentDir, or the build's own content folder.
+std::string ContentPath(const std::string& relative);
+
+// Reads and parses a JSON file; false with a message naming the file when it is missing or malformed.
+bool ReadJsonFile(const std::string& path, nlohmann::json& out, std::string& error);
+
+// Runs read(); a fault inside comes out as std::runtime_error prefixed with where ("states[2].name: ...").
+template <class F>
+auto AtPath(const std::string& where, F&& read) {
+    try {
+        return read();
+    } catch (const nlohmann::json::exception& e) {
+        throw std::runtime_error(where + ": " + e.what());
+    } catch (const std::runtime_error& e) {
+        throw std::runtime_error(where + "." + e.what());
+    }
+}
+
+// For field values that hold no object references (floats, colours, vectors).
+const RefCodec& NoReferences();
+
+}  // namespace engine

@@ -3,15 +3,11 @@
 #include <fstream>
 
 #include "engine/core/reflection.h"
-#include "engine/core/runtime.h"
+#include "engine/services/application.h"
 
 namespace engine {
 
-std::string ContentPath(const std::string& relative) {
-    const Runtime* rt = Runtime::TryCurrent();
-    std::string root = rt && !rt->options().contentDir.empty() ? rt->options().contentDir : VS_CONTENT_DIR;
-    return root + "/" + relative;
-}
+std::string ContentPath(const std::string& relative) { return Application::dataPath() + "/" + relative; }
 
 bool ReadJsonFile(const std::string& path, nlohmann::json& out, std::string& error) {
     std::ifstream in(path);
@@ -26,15 +22,6 @@ bool ReadJsonFile(const std::string& path, nlohmann::json& out, std::string& err
         return false;
     }
     return true;
-}
-
-const RefCodec& NoReferences() {
-    struct NoRefs : RefCodec {
-        Json Encode(const Object*) const override { return nullptr; }
-        Object* Decode(const Json&) const override { return nullptr; }
-    };
-    static const NoRefs codec;
-    return codec;
 }
 
 }  // namespace engine

@@ -5,9 +5,8 @@
 
 namespace engine {
 
-class RefCodec;
 
-// Where content lives: the runtime's contentDir, or the build's own content folder.
+// A file under the content folder (Application::dataPath).
 std::string ContentPath(const std::string& relative);
 
 // Reads and parses a JSON file; false with a message naming the file when it is missing or malformed.
@@ -24,8 +23,5 @@ auto AtPath(const std::string& where, F&& read) {
         throw std::runtime_error(where + "." + e.what());
     }
 }
-
-// For field values that hold no object references (floats, colours, vectors).
-const RefCodec& NoReferences();
 
 }  // namespace engine

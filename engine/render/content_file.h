@@ -5,7 +5,6 @@
 
 namespace engine {
 
-
 // A file under the content folder (Application::dataPath).
 std::string ContentPath(const std::string& relative);
 

@@ -1,0 +1,34 @@
+#pragma once
+#include <SDL2/SDL.h>
+
+#include <vector>
+
+#include "engine/input/input_source.h"
+
+namespace engine {
+
+// Keyboard, mouse, touch and game-pad state from SDL2 events. With polling off it only takes the events
+// handed to Handle, so it runs without a display.
+class SdlInput : public InputSource {
+public:
+    explicit SdlInput(bool pollEvents = true) : pollEvents_(pollEvents) {}
+    ~SdlInput() override;
+    SdlInput(const SdlInput&) = delete;
+    SdlInput& operator=(const SdlInput&) = delete;
+
+    DeviceState Sample() override;
+    void Handle(const SDL_Event& event);
+
+private:
+    void HandleTouch(const SDL_TouchFingerEvent& finger, bool down, bool up);
+    void SetKey(KeyCode key, bool down);
+
+    bool pollEvents_;
+    DeviceState state_;
+    std::vector<SDL_GameController*> pads_;  // opened as they are plugged in, so their events arrive
+};
+
+// The engine key for an SDL key, KeyCode::None when there is none.
+KeyCode KeyCodeFromSdl(SDL_Keycode key);
+
+}  // namespace engine

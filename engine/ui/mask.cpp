@@ -1,0 +1,8 @@
+#include "engine/ui/mask.h"
+
+namespace engine {
+
+void Mask::Reflect(Reflection<Mask>& r) { r.Field("showMaskGraphic", &Mask::showMaskGraphic); }
+ENGINE_REGISTER_COMPONENT(Mask);
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#include "engine/ui/outline.h"
+
+namespace engine {
+
+void Outline::Reflect(Reflection<Outline>& r) {
+    r.Field("effectColor", &Outline::effectColor)
+        .Field("effectDistance", &Outline::effectDistance)
+        .Field("useGraphicAlpha", &Outline::useGraphicAlpha);
+}
+ENGINE_REGISTER_COMPONENT(Outline);
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+#include "engine/ui/raw_image.h"
+
+namespace engine {
+
+void RawImage::Reflect(Reflection<RawImage>& r) {
+    r.Base<Graphic>().Field("texture", &RawImage::texture);
+}
+ENGINE_REGISTER_COMPONENT(RawImage);
+
+}  // namespace engine

@@ -4,16 +4,11 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/input/screen.h"
 #include "engine/math/mathf.h"
 #include "engine/math/quaternion_math.h"
 
 namespace engine {
-namespace {
-constexpr int kDefaultWidth = 1280, kDefaultHeight = 720;
-int g_width = kDefaultWidth, g_height = kDefaultHeight;
-const bool kScreenReset = Runtime::RegisterStaticReset([] { g_width = kDefaultWidth, g_height = kDefaultHeight; });
-}  // namespace
-
 void Camera::Reflect(Reflection<Camera>& r) {
     r.Field("fieldOfView", &Camera::fieldOfView)
         .Field("nearClipPlane", &Camera::nearClipPlane)
@@ -38,12 +33,7 @@ std::vector<Camera*> Camera::allCameras() {
     return out;
 }
 
-void Camera::SetScreenSize(int width, int height) {
-    if (width > 0 && height > 0) g_width = width, g_height = height;
-}
-int Camera::screenWidth() { return g_width; }
-int Camera::screenHeight() { return g_height; }
-float Camera::aspect() const { return static_cast<float>(g_width) / static_cast<float>(g_height); }
+float Camera::aspect() const { return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()); }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
     Vector3 view = QuaternionMath::Rotate(QuaternionMath::Inverse(transform()->rotation()), world - transform()->position());
@@ -54,7 +44,7 @@ Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     Vector3 v = WorldToViewportPoint(world);
-    return Vector3(v.x * g_width, v.y * g_height, v.z);
+    return Vector3(v.x * Screen::width(), v.y * Screen::height(), v.z);
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
@@ -65,7 +55,7 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
-    return ViewportToWorldPoint(Vector3(screen.x / g_width, screen.y / g_height, screen.z));
+    return ViewportToWorldPoint(Vector3(screen.x / Screen::width(), screen.y / Screen::height(), screen.z));
 }
 
 Ray Camera::ViewportPointToRay(Vector3 viewport) const {
@@ -74,7 +64,7 @@ Ray Camera::ViewportPointToRay(Vector3 viewport) const {
 }
 
 Ray Camera::ScreenPointToRay(Vector3 screen) const {
-    return ViewportPointToRay(Vector3(screen.x / g_width, screen.y / g_height, 0.f));
+    return ViewportPointToRay(Vector3(screen.x / Screen::width(), screen.y / Screen::height(), 0.f));
 }
 
 }  // namespace engine

@@ -28,10 +28,7 @@ public:
     static Camera* main();
     static std::vector<Camera*> allCameras();
 
-    // The size cameras project onto; the window sets it, headless runs keep 1280 x 720.
-    static void SetScreenSize(int width, int height);
-    static int screenWidth();
-    static int screenHeight();
+    // Of the screen (Screen::width / height).
     float aspect() const;
 
     Vector3 WorldToViewportPoint(Vector3 world) const;

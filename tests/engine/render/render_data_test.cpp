@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/screen.h"
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -143,7 +145,7 @@ TEST(PrimitiveMeshes, HaveTheirSizesAndFaceOutwards) {
 
 TEST(CameraProjection, MainCameraAndPointsBetweenWorldAndScreen) {
     Runtime rt;
-    Camera::SetScreenSize(800, 600);
+    Screen::SetResolution(800, 600);
     GameObject* side = GameObject::Create("Side");
     side->AddComponent<Camera>();
     GameObject* off = GameObject::Create("Off");
@@ -254,7 +256,6 @@ TEST(RenderSettingsTest, EachRuntimeStartsFromTheDefaults) {
     Runtime rt;
     EXPECT_FALSE(RenderSettings::Current().fog);
     EXPECT_EQ(RenderSettings::Current().fogColor, Color(0.5f, 0.5f, 0.5f, 1.f));
-    EXPECT_EQ(Camera::screenWidth(), 1280);
 }
 
 }  // namespace

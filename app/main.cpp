@@ -13,6 +13,8 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/input/sdl_input.h"
 #include "engine/services/application.h"
 
 namespace {
@@ -114,11 +116,16 @@ bool RunWindowed(engine::Runtime& rt, const Options& o, std::string& error) {
         return false;
     }
     SDL_GL_SetSwapInterval(1);
+    // The window's events feed the input layer, which then needs no polling of its own.
+    auto input = std::make_unique<engine::SdlInput>(false);
+    engine::SdlInput* events = input.get();
+    engine::Input::SetSource(std::move(input));
     Uint64 last = SDL_GetPerformanceCounter();
     bool paused = false;
     while (!rt.quitRequested() && !Done(rt, o)) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
+            events->Handle(event);
             if (event.type == SDL_QUIT) engine::Application::Quit();
             if (event.type != SDL_WINDOWEVENT) continue;
             // A minimised window is the desktop's counterpart of a game sent to the background.

@@ -10,8 +10,9 @@ for src in fuzz/*.cpp; do
   name=$(basename "$src" .cpp)
   corpus="fuzz/corpus/$name"
   mkdir -p build-fuzz/corpus-$name
-  args=(-max_total_time=20 -rss_limit_mb=2048)
-  [ -d "$corpus" ] && args+=("$corpus")
+  # New inputs go to the first folder, so the build's own folder comes before the seeds.
+  folders=("build-fuzz/corpus-$name")
+  [ -d "$corpus" ] && folders+=("$corpus")
   echo "fuzz: $name"
-  "build-fuzz/$name" "${args[@]}" "build-fuzz/corpus-$name" 2>&1 | tail -n 3
+  "build-fuzz/$name" -max_total_time=20 -rss_limit_mb=2048 "${folders[@]}" 2>&1 | tail -n 3
 done

@@ -20,6 +20,15 @@ Registry& TheRegistry() {
 }
 }  // namespace
 
+const RefCodec& NoReferences() {
+    struct NoRefs : RefCodec {
+        Json Encode(const Object*) const override { return nullptr; }
+        Object* Decode(const Json&) const override { return nullptr; }
+    };
+    static const NoRefs codec;
+    return codec;
+}
+
 void detail::ReadFloats(const Json& j, float* out, size_t count, const char* what) {
     if (j.is_object()) {
         static const char* const kKeys[] = {"x", "y", "z", "w"};

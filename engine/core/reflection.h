@@ -39,6 +39,10 @@ public:
     virtual std::shared_ptr<void> TakeAsset(const Json&) const { return nullptr; }
 };
 
+// For values that hold no object references (plain JSON files, floats, colours): references write as null
+// and read as empty.
+const RefCodec& NoReferences();
+
 template <class T>
 class Reflection;
 

@@ -94,29 +94,29 @@ void Runtime::Frame(float unscaledDelta) {
     c.smoothDeltaTime = c.frameCount == 0 ? c.deltaTime : c.smoothDeltaTime + (c.deltaTime - c.smoothDeltaTime) * 0.2f;
     ++c.frameCount;
 
-    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->BeginFrame();
+    EachModule([&](RuntimeModule& m) { m.BeginFrame(); });
     RunStarts();
     PhysicsSteps();
 
     RunStarts();
     RunHook(kUpdateList);
-    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->AfterUpdate();
+    EachModule([&](RuntimeModule& m) { m.AfterUpdate(); });
     routines_.Resume(WaitKind::NextFrame);
     invokes_.RunDue(c.time);
     RunStarts();
     RunHook(kLateList);
-    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->Advance(c.deltaTime);
+    EachModule([&](RuntimeModule& m) { m.Advance(c.deltaTime); });
 
-    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->Render();
+    EachModule([&](RuntimeModule& m) { m.Render(); });
     if (guiDriver) guiDriver([this] { RunGUIPass(); });
     else RunGUIPass();
-    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->GUI();
+    EachModule([&](RuntimeModule& m) { m.GUI(); });
 
     routines_.Resume(WaitKind::EndOfFrame);
     ProcessDestroys();
     SceneManager::ProcessPending();
     routines_.Collect();
-    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->EndFrame();
+    EachModule([&](RuntimeModule& m) { m.EndFrame(); });
 }
 
 void Runtime::RunFrames(int count) {
@@ -147,7 +147,7 @@ void Runtime::PhysicsSteps() {
         c.inFixedStep = true;
         RunStarts();
         RunHook(kFixedList);
-        for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->PhysicsStep(c.fixedDeltaTime);
+        EachModule([&](RuntimeModule& m) { m.PhysicsStep(c.fixedDeltaTime); });
         routines_.Resume(WaitKind::PhysicsStep);
         c.inFixedStep = false;
         ++lastSteps_;
@@ -501,12 +501,14 @@ std::vector<GameObject*> Runtime::AllGameObjects() const {
 void Runtime::SetPaused(bool paused) {
     for (Behaviour* b : Object::FindObjectsOfType<Behaviour>())
         if (b->isActiveAndEnabled()) b->OnApplicationPause(paused);
+    EachModule([&](RuntimeModule& m) { m.ApplicationPause(paused); });
 }
 
 void Runtime::Quit() {
     if (quitRequested_) return;
     for (Behaviour* b : Object::FindObjectsOfType<Behaviour>())
         if (b->isActiveAndEnabled()) b->OnApplicationQuit();
+    EachModule([&](RuntimeModule& m) { m.ApplicationQuit(); });
     quitRequested_ = true;
 }
 

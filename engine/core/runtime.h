@@ -110,6 +110,14 @@ private:
     friend class SceneLoader;
 
     void AddModule(std::type_index type, std::unique_ptr<RuntimeModule> module);
+    // A module made during a pass joins from the next pass, so no module runs twice in one.
+    template <class F>
+    void EachModule(F&& call) {
+        std::vector<RuntimeModule*> snapshot;
+        snapshot.reserve(modules_.size());
+        for (auto& m : modules_) snapshot.push_back(m.get());
+        for (RuntimeModule* m : snapshot) call(*m);
+    }
 
     // Object bookkeeping.
     void Track(Object* object);

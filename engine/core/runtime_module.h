@@ -17,6 +17,8 @@ public:
     virtual void Render() {}                     // window build only
     virtual void GUI() {}                        // immediate-mode passes
     virtual void EndFrame() {}                   // after deferred destroys and scene loads
+    virtual void ApplicationPause(bool /*paused*/) {}  // after every behaviour was told
+    virtual void ApplicationQuit() {}                  // after every behaviour was told
 };
 
 }  // namespace engine

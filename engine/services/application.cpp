@@ -67,17 +67,9 @@ std::string Application::dataPath() {
     return dir.empty() ? VS_CONTENT_DIR : dir;
 }
 
-void Application::Quit() {
-    Runtime& rt = Runtime::Current();
-    if (auto* prefs = rt.FindModule<PreferenceStore>()) prefs->Save();
-    rt.Quit();
-}
+void Application::Quit() { Runtime::Current().Quit(); }
 
-void Application::NotifyPaused(bool paused) {
-    Runtime& rt = Runtime::Current();
-    if (auto* prefs = rt.FindModule<PreferenceStore>(); prefs && paused) prefs->Save();
-    rt.SetPaused(paused);
-}
+void Application::NotifyPaused(bool paused) { Runtime::Current().SetPaused(paused); }
 
 bool Application::IsOpenableURL(const std::string& url) {
     bool known = (HasScheme(url, "http") || HasScheme(url, "https")) ? url.find("://") != std::string::npos

@@ -15,9 +15,9 @@ public:
     // The content folder: the runtime's content folder, else $VS_CONTENT, else the build's own.
     static std::string dataPath();
 
-    // Saves the preferences and asks the runtime to stop after this frame.
+    // Tells every behaviour, saves the preferences and asks the runtime to stop after this frame.
     static void Quit();
-    // The host paused or resumed the game: preferences are saved on pause, then every behaviour is told.
+    // The host paused or resumed the game: every behaviour is told, then preferences are saved on pause.
     static void NotifyPaused(bool paused);
 
     // Only http, https and mailto links without spaces or control characters are opened. The link goes to the

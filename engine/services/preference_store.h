@@ -32,6 +32,11 @@ public:
     const std::string& path() const { return path_; }
 
     void EndFrame() override;
+    // Saved after the behaviours were told, so what they write then is kept.
+    void ApplicationPause(bool paused) override {
+        if (paused) Save();
+    }
+    void ApplicationQuit() override { Save(); }
 
     // The file's text form, and back (nothing for a damaged text).
     static std::string Serialize(const Values& values);

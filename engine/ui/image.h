@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "engine/ui/graphic.h"
-#include "engine/ui/sprite.h"
+#include "engine/render/sprite.h"
 
 namespace engine {
 

@@ -27,7 +27,7 @@ public:
     // False, with an error logged, when the file cannot be written; the old file then stays.
     template <class T>
     bool Save(const std::string& fileName, const T& value) const {
-        return Write(fileName, engine::FieldCodec<T>::Write(value, detail::NoReferences()).dump(4));
+        return Write(fileName, engine::FieldCodec<T>::Write(value, engine::NoReferences()).dump(4));
     }
     template <class T>
     bool Save(const std::string& fileName, const std::vector<T>& values) const {
@@ -41,7 +41,7 @@ public:
         if (!text) return std::nullopt;
         T value{};
         try {
-            engine::FieldCodec<T>::Read(engine::Json::parse(*text), value, detail::NoReferences());
+            engine::FieldCodec<T>::Read(engine::Json::parse(*text), value, engine::NoReferences());
         } catch (const std::exception& e) {
             engine::Debug::LogError(PathFromName(fileName) + ": " + e.what());
             return std::nullopt;

@@ -7,22 +7,13 @@
 
 namespace game {
 
-namespace detail {
-// Plain JSON files carry no object references: references are written as null and read as empty.
-class NoReferences : public engine::RefCodec {
-public:
-    engine::Json Encode(const engine::Object*) const override { return nullptr; }
-    engine::Object* Decode(const engine::Json&) const override { return nullptr; }
-};
-}  // namespace detail
-
 // Arrays carried as an object with the single member "Items", for readers that map objects only.
 class JsonArray {
 public:
     template <class T>
     static std::string ToJson(const std::vector<T>& array, bool prettyPrint) {
         engine::Json wrapper = engine::Json::object();
-        wrapper["Items"] = engine::FieldCodec<std::vector<T>>::Write(array, detail::NoReferences());
+        wrapper["Items"] = engine::FieldCodec<std::vector<T>>::Write(array, engine::NoReferences());
         return wrapper.dump(prettyPrint ? 4 : -1);
     }
 
@@ -34,7 +25,7 @@ public:
             engine::Json wrapper = engine::Json::parse(json);
             if (!wrapper.is_object() || !wrapper.contains("Items"))
                 throw engine::FieldError("expected an object with \"Items\"");
-            engine::FieldCodec<std::vector<T>>::Read(wrapper["Items"], items, detail::NoReferences());
+            engine::FieldCodec<std::vector<T>>::Read(wrapper["Items"], items, engine::NoReferences());
         } catch (const std::exception& e) {
             engine::Debug::LogError(std::string("JsonArray: ") + e.what());
             return {};

@@ -81,3 +81,29 @@ TEST(Frame, BehavioursWithoutAnUpdateLeaveTheUpdateList) {
     rt.RunFrames(1);
     EXPECT_EQ(busy->updates, 4);
 }
+
+namespace {
+struct Counter : RuntimeModule {
+    int frames = 0;
+    void BeginFrame() override { ++frames; }
+};
+struct Maker : RuntimeModule {
+    int frames = 0;
+    int order() const override { return 10; }
+    void BeginFrame() override {
+        ++frames;
+        Runtime::Current().Module<Counter>();
+    }
+};
+}  // namespace
+
+TEST(Frame, AModuleMadeDuringAPassJoinsFromTheNextPass) {
+    Runtime rt;
+    Maker& maker = rt.Module<Maker>();
+    rt.RunFrames(1);
+    EXPECT_EQ(maker.frames, 1);
+    EXPECT_EQ(rt.Module<Counter>().frames, 0);
+    rt.RunFrames(1);
+    EXPECT_EQ(maker.frames, 2);
+    EXPECT_EQ(rt.Module<Counter>().frames, 1);
+}

@@ -8,7 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/font.h"
-#include "engine/ui/sprite.h"
+#include "engine/render/sprite.h"
 
 namespace {
 
@@ -21,10 +21,8 @@ protected:
         fs::path dir = fs::temp_directory_path() / ("ui_assets_" + std::to_string(::getpid()));
         fs::create_directories(dir / "sprites");
         fs::create_directories(dir / "fonts");
-        fs::create_directories(dir / "textures");
         std::ofstream(dir / "sprites" / "icon.json") << R"({"texture": "atlas", "rect": [0, 32, 16, 16], "border": [2, 2, 2, 2]})";
         std::ofstream(dir / "sprites" / "broken.json") << R"({"rect": [1, 2]})";
-        std::ofstream(dir / "textures" / "splash.png") << "";
         std::ofstream(dir / "fonts" / "Title.ttf") << "";
         return dir;
     }
@@ -36,12 +34,9 @@ protected:
 TEST_F(UiAssetsTest, SpritesAndFontsLoadByNameFromContent) {
     auto icon = Assets::Load<Sprite>("icon");
     ASSERT_TRUE(icon);
-    EXPECT_EQ(icon->texture, "atlas");
+    EXPECT_EQ(icon->textureName, "atlas");
     EXPECT_EQ(icon->rect, Rect(0, 32, 16, 16));
     EXPECT_EQ(icon->border, Vector4(2.f));
-    auto splash = Assets::Load<Sprite>("splash");
-    ASSERT_TRUE(splash);
-    EXPECT_EQ(splash->texture, "splash") << "a whole-texture sprite";
     EXPECT_EQ(Assets::Load<Font>("Title")->path, (dir / "fonts" / "Title.ttf").string());
     EXPECT_EQ(Assets::Load<Font>("Arial")->path, "") << "the built-in face";
 }

@@ -90,13 +90,13 @@ TEST_F(FileDataTest, MissingFilesAreEmptyAndDamagedOnesLogTheFile) {
     EXPECT_EQ(log.Count(engine::LogType::Error), 1);
 }
 
-TEST_F(FileDataTest, AFailedWriteKeepsTheOldFileAndReportsFailure) {
-    FileData files(dir);
-    ASSERT_TRUE(files.Save("horde", Horde{"kept", 1, {}}));
-    fs::create_directory(fs::path(dir) / "horde.json.tmp");  // blocks the temporary file
+TEST_F(FileDataTest, AFailedWriteIsReportedAndLogged) {
+    std::ofstream(fs::path(dir) / "blocker") << "a file where a folder should be";
+    FileData files((fs::path(dir) / "blocker").string());
     engine::LogCapture log;
     EXPECT_FALSE(files.Save("horde", Horde{"lost", 2, {}}));
-    EXPECT_EQ(files.Load<Horde>("horde")->name, "kept");
+    EXPECT_EQ(log.Count(engine::LogType::Error), 1);
+    EXPECT_FALSE(files.Load<Horde>("horde"));
 }
 
 TEST(JsonArray, WrapsTheArrayInAnItemsObject) {

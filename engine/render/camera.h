@@ -1,0 +1,43 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/reflection.h"
+#include "engine/math/color.h"
+#include "engine/math/ray.h"
+
+namespace engine {
+
+enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
+
+// A perspective view from the object's position along its forward. Screen points are pixels from the
+// bottom-left corner with z the distance in front of the camera; viewport points run 0..1.
+class Camera : public Behaviour {
+public:
+    float fieldOfView = 60.f;  // vertical, degrees
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000.f;
+    float depth = 0.f;
+    int cullingMask = -1;
+    CameraClearFlags clearFlags = CameraClearFlags::Skybox;
+    Color backgroundColor = Color(0.19f, 0.3f, 0.47f, 0.f);
+
+    static void Reflect(Reflection<Camera>& r);
+
+    // The first enabled camera tagged "MainCamera" in scene order, or null.
+    static Camera* main();
+    static std::vector<Camera*> allCameras();
+
+    // Of the screen (Screen::width / height).
+    float aspect() const;
+
+    Vector3 WorldToViewportPoint(Vector3 world) const;
+    Vector3 WorldToScreenPoint(Vector3 world) const;
+    Vector3 ViewportToWorldPoint(Vector3 viewport) const;
+    Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    // From the near plane through the point.
+    Ray ViewportPointToRay(Vector3 viewport) const;
+    Ray ScreenPointToRay(Vector3 screen) const;
+};
+
+}  // namespace engine

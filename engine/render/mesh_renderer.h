@@ -1,0 +1,12 @@
+#pragma once
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+// Draws the object's MeshFilter mesh with its materials.
+class MeshRenderer : public Renderer {
+public:
+    static void Reflect(Reflection<MeshRenderer>& r) { r.Base<Renderer>(); }
+};
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#include "engine/render/sprite_renderer.h"
+
+#include "engine/core/assets.h"
+
+namespace engine {
+
+void SpriteRenderer::Reflect(Reflection<SpriteRenderer>& r) {
+    r.Base<Renderer>()
+        .Field("sprite", &SpriteRenderer::sprite)
+        .Field("color", &SpriteRenderer::color)
+        .Field("flipX", &SpriteRenderer::flipX)
+        .Field("flipY", &SpriteRenderer::flipY);
+}
+ENGINE_REGISTER_COMPONENT(SpriteRenderer);
+
+}  // namespace engine

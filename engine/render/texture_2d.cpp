@@ -1,0 +1,76 @@
+#include "engine/render/texture_2d.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb_image.h>
+
+#include "engine/core/assets.h"
+#include "engine/core/log.h"
+#include "engine/render/content_file.h"
+
+namespace engine {
+
+Texture2D::Texture2D(int width, int height) : width_(width), height_(height) {
+    if (width <= 0 || height <= 0) throw std::invalid_argument("Texture2D: width and height must be positive");
+    pixels_.assign(static_cast<size_t>(width) * height, Color32(255, 255, 255, 255));
+}
+
+Color Texture2D::GetPixel(int x, int y) const {
+    x = std::clamp(x, 0, width_ - 1);
+    y = std::clamp(y, 0, height_ - 1);
+    return pixels_[static_cast<size_t>(y) * width_ + x];
+}
+
+void Texture2D::SetPixel(int x, int y, Color color) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    pixels_[static_cast<size_t>(y) * width_ + x] = Color32(color);
+}
+
+bool Texture2D::LoadImage(const std::vector<uint8_t>& bytes, std::string& error) {
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
+    if (!data) {
+        error = stbi_failure_reason();
+        return false;
+    }
+    width_ = w, height_ = h;
+    pixels_.resize(static_cast<size_t>(w) * h);
+    // Files store the top row first; pixel rows here count up from the bottom.
+    for (int row = 0; row < h; ++row)
+        for (int x = 0; x < w; ++x) {
+            const stbi_uc* p = data + (static_cast<size_t>(h - 1 - row) * w + x) * 4;
+            pixels_[static_cast<size_t>(row) * w + x] = Color32(p[0], p[1], p[2], p[3]);
+        }
+    stbi_image_free(data);
+    Apply();
+    return true;
+}
+
+std::shared_ptr<Texture2D> Texture2D::LoadFile(const std::string& path, const std::string& textureName) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Debug::LogError("texture " + path + ": cannot open the file");
+        return nullptr;
+    }
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto texture = std::make_shared<Texture2D>(1, 1);
+    std::string error;
+    if (!texture->LoadImage(bytes, error)) {
+        Debug::LogError("texture " + path + ": " + error);
+        return nullptr;
+    }
+    texture->name = textureName;
+    return texture;
+}
+
+static const bool kTextureLoader = Assets::RegisterLoader<Texture2D>([](const std::string& name) {
+    return Texture2D::LoadFile(ContentPath("textures/" + name + ".png"), name);
+});
+
+}  // namespace engine

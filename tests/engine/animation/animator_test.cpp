@@ -1,0 +1,201 @@
+#include "engine/animation/animator.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/assets.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::string> g_calls;
+
+RuntimeOptions Frames(float frameTime, std::string contentDir = {}) {
+    RuntimeOptions o;
+    o.frameTime = frameTime;
+    o.contentDir = std::move(contentDir);
+    return o;
+}
+
+class AnimatorTestLog : public StateMachineBehaviour {
+public:
+    void OnStateEnter(Animator&, const AnimatorStateInfo& info, int) override { g_calls.push_back("enter " + info.name()); }
+    void OnStateExit(Animator&, const AnimatorStateInfo& info, int) override { g_calls.push_back("exit " + info.name()); }
+};
+ENGINE_REGISTER_STATE_BEHAVIOUR(AnimatorTestLog);
+
+class AnimatorTestReceiver : public Behaviour {
+public:
+    int steps = 0;
+    std::vector<int> arguments;
+    int ikCalls = 0;
+    static void Reflect(Reflection<AnimatorTestReceiver>& r) {
+        r.Method("Step", &AnimatorTestReceiver::Step).Method("Hit", &AnimatorTestReceiver::Hit);
+    }
+    void Step() { ++steps; }
+    void Hit(int damage) { arguments.push_back(damage); }
+    void OnAnimatorIK(int) override { ++ikCalls; }
+};
+ENGINE_REGISTER_COMPONENT(AnimatorTestReceiver);
+
+// Idle -(Fire trigger and Ready bool, 0.2 s fade)-> Attack -(exit time 1)-> Recover -(exit time 0.5, no fade)-> Idle
+const char* kController = R"({
+  "parameters": [{"name": "Fire", "type": "trigger"}, {"name": "Ready", "type": "bool"},
+                 {"name": "Speed", "type": "float", "default": 2}],
+  "layers": [{"name": "Base", "ikPass": true, "states": [
+    {"name": "Idle", "length": 1, "behaviours": ["AnimatorTestLog"],
+     "events": [{"time": 0.25, "function": "Step"}, {"time": 0.5, "function": "Hit", "argument": 7}],
+     "transitions": [{"to": "Attack", "duration": 0.2,
+                      "conditions": [{"parameter": "Fire", "mode": "if"}, {"parameter": "Ready", "mode": "if"}]}]},
+    {"name": "Attack", "length": 0.5, "loop": false, "behaviours": ["AnimatorTestLog"],
+     "transitions": [{"to": "Recover", "hasExitTime": true, "exitTime": 1, "duration": 0.1}]},
+    {"name": "Recover", "length": 1, "behaviours": ["AnimatorTestLog"],
+     "transitions": [{"to": "Idle", "hasExitTime": true, "exitTime": 0.5}]}
+  ]}]
+})";
+
+class AnimatorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_calls.clear();
+        Assets::Add("Soldier", AnimatorController::FromJson(Json::parse(kController), "Soldier"));
+        go = GameObject::Create("Soldier");
+        receiver = go->AddComponent<AnimatorTestReceiver>();
+        animator = go->AddComponent<Animator>();
+        animator->runtimeAnimatorController = Assets::Load<AnimatorController>("Soldier");
+    }
+    bool CurrentIs(const char* name) { return animator->GetCurrentAnimatorStateInfo(0).IsName(name); }
+
+    Runtime rt{Frames(0.05f)};
+    GameObject* go = nullptr;
+    AnimatorTestReceiver* receiver = nullptr;
+    Animator* animator = nullptr;
+};
+
+TEST_F(AnimatorTest, TriggerStaysLatchedUntilATransitionTakesItAndTheSourceStaysCurrentWhileFading) {
+    animator->SetTrigger("Fire");
+    rt.RunSeconds(0.5f);
+    EXPECT_TRUE(CurrentIs("Idle"));
+    EXPECT_TRUE(animator->GetBool("Fire")) << "no transition could use the trigger yet";
+
+    animator->SetBool("Ready", true);
+    rt.RunFrames(1);
+    EXPECT_FALSE(animator->GetBool("Fire"));
+    ASSERT_TRUE(animator->IsInTransition(0));
+    EXPECT_TRUE(CurrentIs("Idle"));
+    EXPECT_TRUE(CurrentIs("Base.Idle"));
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).fullPathHash(), Animator::StringToHash("Base.Idle"));
+    EXPECT_TRUE(animator->GetNextAnimatorStateInfo(0).IsName("Attack"));
+
+    rt.RunFrames(4);  // 0.2 s of fade
+    EXPECT_FALSE(animator->IsInTransition(0));
+    EXPECT_TRUE(CurrentIs("Attack"));
+    EXPECT_FALSE(animator->GetNextAnimatorStateInfo(0).IsName("Attack"));
+}
+
+TEST_F(AnimatorTest, ExitTimeTransitionsWaitForTheirNormalizedTime) {
+    animator->Play("Recover");
+    rt.RunFrames(9);  // 0.45 of Recover
+    EXPECT_TRUE(CurrentIs("Recover"));
+    EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime(), 0.45f, 1e-4f);
+    rt.RunFrames(1);
+    EXPECT_TRUE(CurrentIs("Idle"));
+    EXPECT_FALSE(animator->IsInTransition(0)) << "a zero duration switches at once";
+
+    animator->Play("Attack");
+    rt.RunFrames(9);
+    EXPECT_TRUE(CurrentIs("Attack"));
+    rt.RunFrames(1);  // normalized time 1 reached
+    EXPECT_TRUE(animator->IsInTransition(0));
+    EXPECT_TRUE(animator->GetNextAnimatorStateInfo(0).IsName("Recover"));
+}
+
+TEST_F(AnimatorTest, StateBehavioursEnterTheNextStateBeforeLeavingTheSource) {
+    animator->SetBool("Ready", true);
+    animator->SetTrigger("Fire");
+    rt.RunSeconds(1.f);  // Idle -> Attack (0.2 s), Attack ends at 0.5 s into it -> Recover (0.1 s)
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"enter Idle", "enter Attack", "exit Idle", "enter Recover",
+                                                 "exit Attack"}));
+}
+
+TEST_F(AnimatorTest, EventsCallTheirMethodOncePerLoopWithTheirArgument) {
+    rt.RunSeconds(3.f);  // three loops of Idle
+    EXPECT_EQ(receiver->steps, 3);
+    EXPECT_EQ(receiver->arguments, (std::vector<int>{7, 7, 7}));
+}
+
+TEST_F(AnimatorTest, UnknownParametersAreIgnoredWithOneWarning) {
+    LogCapture log;
+    animator->SetFloat("Sped", 1.f);
+    animator->SetFloat("Sped", 2.f);
+    EXPECT_EQ(animator->GetFloat("Sped"), 0.f);
+    animator->SetInteger("Speed", 3);  // wrong type
+    EXPECT_EQ(animator->GetFloat("Speed"), 2.f);
+    EXPECT_EQ(log.Count(LogType::Warning), 2);
+}
+
+TEST_F(AnimatorTest, IkPassReachesTheObjectsBehavioursAndSpeedScalesTime) {
+    animator->speed = 0.5f;
+    rt.RunFrames(4);
+    EXPECT_EQ(receiver->ikCalls, 4);
+    EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime(), 0.1f, 1e-4f);
+    animator->SetEnabled(false);
+    rt.RunFrames(2);
+    EXPECT_EQ(receiver->ikCalls, 4);
+}
+
+TEST(AnimatorControllerLoad, ReadsFromContentAndNamesTheFaultyPath) {
+    auto dir = std::filesystem::temp_directory_path() / ("animator_controller_load_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "animators");
+    std::ofstream(dir / "animators" / "Good.json") << kController;
+    std::ofstream(dir / "animators" / "Bad.json")
+        << R"({"parameters": [], "layers": [{"states": [{"name": "A", "transitions": [{"to": "B", "hasExitTime": true}]}]}]})";
+    Runtime rt(Frames(1.f / 60.f, dir.string()));
+    auto good = Assets::Load<AnimatorController>("Good");
+    ASSERT_TRUE(good);
+    EXPECT_EQ(good->layers[0].states.size(), 3u);
+    LogCapture log;
+    EXPECT_FALSE(Assets::Load<AnimatorController>("Bad"));
+    EXPECT_TRUE(log.Contains("Bad.json: layers[0].states[0].transitions[0].to: no state named 'B'")) << log.entries()[0].message;
+    EXPECT_FALSE(Assets::Load<AnimatorController>("Missing"));
+    EXPECT_TRUE(log.Contains("Missing.json: cannot open"));
+    std::filesystem::remove_all(dir);
+}
+
+TEST(AnimatorControllerCode, AFaultyControllerBuiltInCodeIsRefusedOnceAndTheAnimatorStaysQuiet) {
+    Runtime rt;
+    auto c = std::make_shared<AnimatorController>();
+    c->name = "Turret";
+    c->parameters.push_back({"Alert", AnimatorParameterType::Bool, 0.f});
+    AnimatorLayer layer;
+    layer.name = "Base";
+    layer.states.emplace_back().name = "Scan";
+    AnimatorTransition& again = layer.states[0].transitions.emplace_back();
+    again.destination = "Scan";
+    again.conditions = {{AnimatorConditionMode::Greater, "Alert", 0.f}};
+    c->layers.push_back(layer);
+    auto* animator = GameObject::Create("Turret")->AddComponent<Animator>();
+    animator->runtimeAnimatorController = c;
+    LogCapture log;
+    rt.RunFrames(3);
+    animator->SetBool("Alert", true);
+    EXPECT_EQ(log.Count(LogType::Error), 1);
+    EXPECT_TRUE(log.Contains("Turret: layers[0].states[0].transitions[0].conditions[0].mode: does not fit parameter 'Alert'"));
+    EXPECT_FALSE(animator->GetCurrentAnimatorStateInfo(0).IsName("Scan"));
+
+    c->layers[0].states[0].transitions[0].conditions[0].mode = AnimatorConditionMode::If;
+    auto fixed = std::make_shared<AnimatorController>(*c);
+    animator->runtimeAnimatorController = fixed;
+    rt.RunFrames(1);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Scan"));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "engine/content/content.h"
+#include "engine/content/templates.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene_manager.h"
+#include "engine/input/input.h"
+#include "engine/input/scripted_input.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/core/scene_management.h"
+#include "game/frontend/ui_fader.h"
+#include "game/frontend/ui_manager.h"
+#include "game/player/ui_input_manager.h"
+
+namespace {
+
+using engine::GameObject;
+using game::UIManager;
+
+// The shipped UI root, placed in the splash scene as the game places it.
+class UIRootContentTest : public ::testing::Test {
+protected:
+    engine::Runtime rt;
+    engine::LogCapture log;
+    engine::ScriptedInput& in = engine::Input::Scripted();
+
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(engine::Content::Install(error)) << error;
+        engine::SceneManager::LoadScene(0);
+        rt.RunFrames(1);
+        ASSERT_NE(engine::Templates::Instantiate("UIRoot"), nullptr);
+        ASSERT_NE(engine::Templates::Instantiate("UIFader"), nullptr);
+        rt.RunFrames(1);
+    }
+
+    void Load(const char* scene) {
+        engine::SceneManager::LoadScene(scene);
+        rt.RunFrames(2);
+    }
+
+    GameObject* Find(const char* path) {
+        engine::Transform* t = UIManager::instance()->transform()->Find(path);
+        return t ? t->gameObject() : nullptr;
+    }
+
+    void Touch(const char* path) {
+        in.TouchDown(3, static_cast<engine::RectTransform*>(Find(path)->transform())->worldRect().center());
+        rt.RunFrames(1);
+    }
+
+    void Tap(const char* path) {
+        Touch(path);
+        in.TouchUp(3);
+        rt.RunFrames(1);
+    }
+};
+
+TEST_F(UIRootContentTest, TheMenuShowsAndPlayLeadsToLevelSelect) {
+    ASSERT_NE(UIManager::instance(), nullptr);
+    EXPECT_NE(game::UIFader::instance(), nullptr);
+    Load("Menu");
+    EXPECT_TRUE(Find("MenuCanvas")->activeSelf());
+    EXPECT_FALSE(Find("GamePlayCanvas")->activeSelf());
+    Tap("MenuCanvas/Play");
+    rt.RunFrames(1);
+    EXPECT_EQ(game::SceneManagement::Name(), "LevelSelect");
+    EXPECT_FALSE(Find("MenuCanvas")->activeSelf());
+    EXPECT_EQ(engine::Content::errorCount(), 0);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+}
+
+TEST_F(UIRootContentTest, CreditsIsBoundInContent) {
+    Load("Menu");
+    Tap("MenuCanvas/Credits");
+    rt.RunFrames(1);
+    EXPECT_EQ(game::SceneManagement::Name(), "Credits");
+}
+
+TEST_F(UIRootContentTest, ALevelShowsTheOnScreenControls) {
+    Load("Level2");
+    EXPECT_TRUE(Find("GamePlayCanvas")->activeSelf());
+    game::UIInputManager* buttons = game::UIInputManager::Instance();
+    ASSERT_NE(buttons, nullptr);
+    Touch("GamePlayCanvas/Buttons/FireButton");
+    EXPECT_TRUE(buttons->GetFire());
+    in.TouchUp(3);
+    rt.RunFrames(1);
+    EXPECT_FALSE(buttons->GetFire());
+    EXPECT_EQ(Find("SettingsCanvas/Panel/CameraSlider/Percent")->GetComponent<engine::Text>()->text, "100%");
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input.h"
+#include "engine/input/scripted_input.h"
 #include "engine/services/player_prefs.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
@@ -214,6 +215,21 @@ TEST_F(UIManagerTest, BarsShowTheirShare) {
     EXPECT_FLOAT_EQ(health->value(), 1.f);
     ui->SetHealth(25.f, 100.f);
     EXPECT_FLOAT_EQ(health->value(), 0.25f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UIManagerTest, ReleasingEscapeIsTheBackKey) {
+    MakeLaunch(6);
+    ui = MakeRoot();
+    game_test::LoadNow(rt, "LevelSelect");
+    engine::Input::Scripted().Tap(engine::KeyCode::Escape);
+    rt.RunFrames(1);
+    EXPECT_EQ(game::SceneManagement::Name(), "LevelSelect") << "the press alone does nothing";
+    rt.RunFrames(2);
+    EXPECT_EQ(game::SceneManagement::Name(), "Menu");
 }
 
 }  // namespace

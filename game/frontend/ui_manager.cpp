@@ -126,7 +126,9 @@ void UIManager::OpenPowerUpScreen() {
         m_PowerUpCanvas->transform()->GetChild(0)->gameObject()->SetActive(true);
 }
 
+// The first-run check comes first: a copy is freed by its immediate destroy, so nothing may follow that.
 void UIManager::Awake() {
+    WriteFirstRunDefaults();
     if (instance()) {
         engine::Object::DestroyImmediate(gameObject());
     } else {
@@ -140,7 +142,6 @@ void UIManager::Awake() {
         listening_ = true;
         BackButton::SetKeySource([] { return engine::Input::GetKeyUp(engine::KeyCode::Escape); });
     }
-    WriteFirstRunDefaults();
 }
 
 void UIManager::OnDestroy() {

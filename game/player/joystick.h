@@ -6,10 +6,6 @@
 #include "engine/math/types.h"
 #include "engine/ui/pointer_handlers.h"
 
-namespace engine {
-class VirtualAxis;
-}
-
 namespace game {
 
 // The on-screen movement stick: dragging its knob up to movementRange pixels from where it rests gives

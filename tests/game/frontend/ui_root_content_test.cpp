@@ -7,7 +7,9 @@
 #include "engine/core/scene_manager.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input.h"
+#include "engine/services/player_prefs.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/core/scene_management.h"
 #include "game/frontend/ui_fader.h"
@@ -89,8 +91,17 @@ TEST_F(UIRootContentTest, ALevelShowsTheOnScreenControls) {
     in.TouchUp(3);
     rt.RunFrames(1);
     EXPECT_FALSE(buttons->GetFire());
-    EXPECT_EQ(Find("SettingsCanvas/Panel/CameraSlider/Percent")->GetComponent<engine::Text>()->text, "100%");
     EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+}
+
+TEST_F(UIRootContentTest, TheLookSliderStoresItsStepAndShowsItsPercentage) {
+    Find("SettingsCanvas")->SetActive(true);
+    rt.RunFrames(1);
+    auto* label = Find("SettingsCanvas/Panel/CameraSlider/Percent")->GetComponent<engine::Text>();
+    Find("SettingsCanvas/Panel/CameraSlider")->GetComponent<engine::Slider>()->SetValue(7.f);
+    EXPECT_EQ(label->text, "70%");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("Camera"), 7);
+    EXPECT_FLOAT_EQ(UIManager::instance()->GetCameraSensitivity(), 0.7f);
 }
 
 }  // namespace

@@ -54,13 +54,13 @@ bool CharacterController::Walkable(Vector3 normal) const {
     return normal.y >= std::cos(glm::radians(slopeLimit)) - 1e-4f;
 }
 
-// The sweep's normal at an edge leans toward the capsule; the face just inside the edge tells a step
-// from a slope.
+// The sweep's normal at an edge leans toward the capsule; the surface just past the contact, away from
+// the capsule, tells a step from a slope.
 Vector3 CharacterController::SurfaceNormalBelow(const Attempt& at, Vector3 point, Vector3 fallback) const {
-    Vector3 inward = at.center - point;
-    inward.y = 0.f;
-    float len = glm::length(inward);
-    Vector3 probe = point + kUp * 0.05f + (len > 1e-5f ? inward / len * 0.02f : Vector3(0.f));
+    Vector3 outward = point - at.center;
+    outward.y = 0.f;
+    float len = glm::length(outward);
+    Vector3 probe = point + kUp * 0.05f + (len > 1e-5f ? outward / len * 0.02f : Vector3(0.f));
     RaycastHit hit;
     return at.world->RayClosest(probe, probe - kUp * 0.15f, at.filter, hit) ? hit.normal : fallback;
 }

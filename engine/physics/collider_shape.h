@@ -1,4 +1,7 @@
 #pragma once
+#include <bit>
+#include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -22,7 +25,7 @@ inline std::unique_ptr<Shape> Single(std::unique_ptr<btCollisionShape> shape) {
 // Size values combined into one key, so a changed setting shows up as a changed key.
 inline size_t HashFloats(std::initializer_list<float> values) {
     size_t h = 1469598103934665603ull;
-    for (float v : values) h = (h ^ std::hash<float>{}(v)) * 1099511628211ull;
+    for (float v : values) h = (h ^ std::bit_cast<uint32_t>(v)) * 1099511628211ull;
     return h;
 }
 

@@ -156,6 +156,7 @@ void PhysicsWorld::AddCollider(Collider* c) {
     c->shapeKey_ = c->SettingsKey();
     c->version_ = c->transform()->version();
     c->inWorld_ = true;
+    fresh_.emplace_back(c);
     bool part = c->body_ && !c->isTrigger && c->solidShape() && !dynamic_cast<CharacterController*>(c);
     if (part) {
         c->body_->parts_.push_back(c);
@@ -259,11 +260,19 @@ void PhysicsWorld::RebuildBody(Rigidbody* b) {
     if (!b->body_) return;
     btRigidBody* body = b->body_.get();
     if (body->isInWorld()) bt_->world.removeRigidBody(body);
-    auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b->parts_.size()));
-    btTransform toBody = body->getWorldTransform().inverse();
-    for (Collider* c : b->parts_) compound->addChildShape(toBody * ColliderPose(*c), c->shape_->root.get());
-    body->setCollisionShape(b->parts_.empty() ? b->placeholder_.get() : compound.get());
-    b->compound_ = std::move(compound);
+    b->compound_.reset();
+    body->setCollisionShape(b->placeholder_.get());
+    // One collider on the body's own transform needs no compound around it.
+    bool single = b->parts_.size() == 1 && b->parts_[0]->transform() == b->transform() &&
+                  b->parts_[0]->center == Vector3(0.f);
+    if (single) {
+        body->setCollisionShape(b->parts_[0]->shape_->root.get());
+    } else if (!b->parts_.empty()) {
+        b->compound_ = std::make_unique<btCompoundShape>(true, static_cast<int>(b->parts_.size()));
+        btTransform toBody = body->getWorldTransform().inverse();
+        for (Collider* c : b->parts_) b->compound_->addChildShape(toBody * ColliderPose(*c), c->shape_->root.get());
+        body->setCollisionShape(b->compound_.get());
+    }
     b->appliedMass_ = -1.f;  // inertia follows the new shape
     b->ApplySettings(Runtime::Current().clock.fixedDeltaTime, gravity_);
     bt_->world.addRigidBody(body);
@@ -281,19 +290,38 @@ Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object, int childInd
 // ---- the step ----
 
 void PhysicsWorld::SyncTransforms() {
-    SyncColliders();
+    if (aabbsStale_) {
+        bt_->world.updateAabbs();
+        aabbsStale_ = false;
+    }
+    if (!fresh_.empty()) RebuildFreshColliders();
+    for (Collider* c : own_)
+        if (c->transform()->version() != c->version_) MoveOwnObject(c);
     for (Rigidbody* b : bodies_) b->SyncFromTransform(bt_->world);
 }
 
-void PhysicsWorld::SyncColliders() {
+// Code usually sets a new collider's size right after adding it; the first query already sees that.
+void PhysicsWorld::RebuildFreshColliders() {
+    auto fresh = std::move(fresh_);
+    fresh_.clear();
+    for (Ref<Collider>& r : fresh)
+        if (Collider* c = r.get(); c && c->inWorld_ && c->SettingsKey() != c->shapeKey_) {
+            RemoveCollider(c);
+            AddCollider(c);
+        }
+}
+
+void PhysicsWorld::RebuildChangedColliders() {
     std::vector<Collider*> changed;
-    for (Collider* c : own_) {
-        if (c->SettingsKey() != c->shapeKey_ || c->transform()->lossyScale() != c->scale_) changed.push_back(c);
-        else if (c->transform()->version() != c->version_) MoveOwnObject(c);
-    }
+    // A scale change always comes with a new transform version, so unmoved colliders skip the scale.
+    auto check = [&changed](Collider* c) {
+        const Transform* t = c->transform();
+        if (c->SettingsKey() != c->shapeKey_ || (t->version() != c->version_ && t->lossyScale() != c->scale_))
+            changed.push_back(c);
+    };
+    for (Collider* c : own_) check(c);
     for (Rigidbody* b : bodies_)
-        for (Collider* c : b->parts_)
-            if (c->SettingsKey() != c->shapeKey_ || c->transform()->lossyScale() != c->scale_) changed.push_back(c);
+        for (Collider* c : b->parts_) check(c);
     for (Collider* c : changed) {
         RemoveCollider(c);
         AddCollider(c);
@@ -302,9 +330,10 @@ void PhysicsWorld::SyncColliders() {
 
 void PhysicsWorld::PhysicsStep(float dt) {
     PurgeIgnoredPairs();
-    SyncColliders();
+    RebuildChangedColliders();
+    fresh_.clear();
+    SyncTransforms();
     for (Rigidbody* b : bodies_) {
-        b->SyncFromTransform(bt_->world);
         if (b->ApplySettings(dt, gravity_)) RebuildBody(b);
         b->BeginStep(dt);
     }
@@ -317,8 +346,8 @@ void PhysicsWorld::PhysicsStep(float dt) {
 
 void PhysicsWorld::WriteBack() {
     for (Rigidbody* b : bodies_) b->WriteBack();
-    // Queries between steps see the moved bodies.
-    bt_->world.updateAabbs();
+    // Bullet refreshes bounds of moved bodies at the next step; a query before then does it first.
+    aabbsStale_ = true;
 }
 
 void PhysicsWorld::PurgeIgnoredPairs() {
@@ -392,6 +421,18 @@ Collision SeenBy(bool byA, Collider* a, Collider* b, const std::vector<ContactPo
     return Collision(other, std::move(seen), StepStartVelocity(other) - StepStartVelocity(self), direction * impulse);
 }
 
+// Objects with no behaviours besides colliders (crates, level geometry) need no Collision built for them.
+bool HasBehaviours(const GameObject* go) {
+    for (auto& c : go->components())
+        if (dynamic_cast<const Behaviour*>(c.get()) && !dynamic_cast<const Collider*>(c.get())) return true;
+    return false;
+}
+
+bool HasContactReceivers(const Collider* c) {
+    const Rigidbody* body = c->attachedRigidbody();
+    return HasBehaviours(c->gameObject()) || (body && HasBehaviours(body->gameObject()));
+}
+
 void DeliverCollision(Phase phase, Collider* self, const Collision& collision) {
     SendToColliderAndBody(self, [&](Behaviour* r) {
         if (phase == Phase::Enter) r->OnCollisionEnter(collision);
@@ -413,30 +454,36 @@ void DeliverTrigger(Phase phase, Collider* self, Collider* other) {
 void PhysicsWorld::Dispatch(std::map<PairKey, PairState>& current) {
     struct Event {
         Phase phase;
-        PairState state;
+        Ref<Collider> a, b;
+        bool trigger;
+        std::vector<ContactPoint> contacts;
+        float impulse;
     };
     std::vector<Event> events;
-    for (auto& [key, state] : current) events.push_back({pairs_.count(key) ? Phase::Stay : Phase::Enter, state});
-    for (auto& [key, state] : pairs_)
-        if (!current.count(key)) events.push_back({Phase::Exit, state});
+    events.reserve(current.size());
+    for (auto& [key, s] : current)
+        events.push_back({pairs_.count(key) ? Phase::Stay : Phase::Enter, s.a, s.b, s.trigger, std::move(s.contacts),
+                          s.impulse});
+    for (auto& [key, s] : pairs_)
+        if (!current.count(key)) events.push_back({Phase::Exit, s.a, s.b, s.trigger, {}, 0.f});
     pairs_ = std::move(current);
     for (Event& e : events) {
         // Each call may disable, deactivate or destroy either side; later calls then skip that pair.
         auto live = [&] {
-            return e.state.a && e.state.b && e.state.a->inWorld_ && e.state.b->inWorld_ &&
-                   (e.phase == Phase::Exit ||
-                    pairs_.count({e.state.a->GetInstanceID(), e.state.b->GetInstanceID()}));
+            return e.a && e.b && e.a->inWorld_ && e.b->inWorld_ &&
+                   (e.phase == Phase::Exit || pairs_.count({e.a->GetInstanceID(), e.b->GetInstanceID()}));
         };
         if (!live()) continue;
-        if (e.state.trigger) {
-            DeliverTrigger(e.phase, e.state.a.get(), e.state.b.get());
-            if (live()) DeliverTrigger(e.phase, e.state.b.get(), e.state.a.get());
+        Collider* a = e.a.get();
+        Collider* b = e.b.get();
+        if (e.trigger) {
+            DeliverTrigger(e.phase, a, b);
+            if (live()) DeliverTrigger(e.phase, b, a);
             continue;
         }
-        Collider* a = e.state.a.get();
-        Collider* b = e.state.b.get();
-        Collision forB = SeenBy(false, a, b, e.state.contacts, e.state.impulse);
-        DeliverCollision(e.phase, a, SeenBy(true, a, b, e.state.contacts, e.state.impulse));
+        if (!HasContactReceivers(a) && !HasContactReceivers(b)) continue;
+        Collision forB = SeenBy(false, a, b, e.contacts, e.impulse);
+        DeliverCollision(e.phase, a, SeenBy(true, a, b, e.contacts, e.impulse));
         if (live()) DeliverCollision(e.phase, b, forB);
     }
 }

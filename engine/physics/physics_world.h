@@ -95,7 +95,9 @@ private:
     };
     using PairKey = std::pair<int, int>;
 
-    void SyncColliders();
+    // Colliders whose settings or scale changed get a new shape.
+    void RebuildChangedColliders();
+    void RebuildFreshColliders();
     void WriteBack();
     void CollectPairs(std::map<PairKey, PairState>& current);
     void Dispatch(std::map<PairKey, PairState>& current);
@@ -108,8 +110,10 @@ private:
     std::array<uint32_t, 32> matrix_;
     std::vector<Collider*> own_;     // colliders with their own collision object
     std::vector<Rigidbody*> bodies_;
+    std::vector<Ref<Collider>> fresh_;  // added since the last step
     std::map<PairKey, PairState> pairs_;
     bool matrixChanged_ = false;
+    bool aabbsStale_ = false;
 
 public:
     bool queriesHitTriggers = true;

@@ -193,3 +193,29 @@ TEST_F(PhysicsTest, ConstraintsFreezeAxes) {
 
 }  // namespace
 }  // namespace engine::physics_test
+
+namespace engine::physics_test {
+namespace {
+
+TEST_F(PhysicsTest, TriggerCallsNeedABodyOnOneSide) {
+    auto* staticSensor = Box(Vector3(0, 0, 0), Vector3(2.f), true)->AddComponent<Recorder>();
+    Box(Vector3(0.5f, 0, 0), Vector3(1.f));  // a static box inside a static trigger: no calls
+    Rigidbody* carrier = Crate(Vector3(10, 0, 0));
+    carrier->isKinematic = true;
+    GameObject* probe = Box(Vector3(0), Vector3(0.5f), true);
+    probe->transform()->SetParent(carrier->transform(), false);
+    auto* probeCalls = probe->AddComponent<Recorder>();
+    rt.RunFrames(3);
+    EXPECT_EQ(staticSensor->triggerCalls(), 0);
+    // The body carries its trigger child into the static box.
+    carrier->MovePosition(Vector3(0.5f, 0, 3));
+    rt.RunFrames(3);
+    EXPECT_EQ(probeCalls->triggerCalls(), 0);
+    carrier->MovePosition(Vector3(0.5f, 0, 0));
+    rt.RunFrames(3);
+    EXPECT_EQ(probeCalls->triggerEnter, 2);     // the box and the static trigger
+    EXPECT_EQ(staticSensor->triggerEnter, 2);   // the probe and the carrier's own box
+}
+
+}  // namespace
+}  // namespace engine::physics_test

@@ -144,18 +144,19 @@ bool Rigidbody::ApplySettings(float dt, Vector3 gravity) {
     bool kinematicChanged = isKinematic != appliedKinematic_;
     bool massChanged = m != appliedMass_ || kinematicChanged;
     if (massChanged) {
-        int flags = rb->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
         btVector3 inertia(0, 0, 0);
         if (isKinematic) {
-            rb->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
             rb->setMassProps(0.f, inertia);
             rb->forceActivationState(DISABLE_DEACTIVATION);
         } else {
-            rb->setCollisionFlags(flags);
             rb->getCollisionShape()->calculateLocalInertia(m, inertia);
             rb->setMassProps(m, inertia);
             if (rb->getActivationState() == DISABLE_DEACTIVATION) rb->forceActivationState(ACTIVE_TAG);
         }
+        // Bullet marks zero-mass bodies static; a kinematic body must stay kinematic to meet statics' triggers.
+        int flags = rb->getCollisionFlags() &
+                    ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+        rb->setCollisionFlags(flags | (isKinematic ? btCollisionObject::CF_KINEMATIC_OBJECT : 0));
         rb->updateInertiaTensor();
         appliedMass_ = m;
         appliedKinematic_ = isKinematic;

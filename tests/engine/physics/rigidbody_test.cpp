@@ -214,7 +214,7 @@ TEST_F(PhysicsTest, TriggerCallsNeedABodyOnOneSide) {
     carrier->MovePosition(Vector3(0.5f, 0, 0));
     rt.RunFrames(3);
     EXPECT_EQ(probeCalls->triggerEnter, 2);     // the box and the static trigger
-    EXPECT_EQ(staticSensor->triggerEnter, 2);   // the probe and the carrier's own box
+    EXPECT_EQ(staticSensor->triggerEnter, 2);  // the probe and the carrier's own box
 }
 
 }  // namespace

@@ -35,7 +35,9 @@ void Collider::OnComponentDisable() {
 }
 
 size_t Collider::SettingsKey() const {
-    size_t common = physics_detail::HashFloats({isTrigger ? 1.f : 0.f, center.x, center.y, center.z});
+    // The layer is here too: a collider moved to another layer meets other colliders from then on.
+    size_t common = physics_detail::HashFloats({isTrigger ? 1.f : 0.f, center.x, center.y, center.z,
+                                                static_cast<float>(gameObject()->layer)});
     return ShapeKey() * 31u ^ common;
 }
 

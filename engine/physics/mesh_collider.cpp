@@ -39,8 +39,10 @@ std::unique_ptr<physics_detail::Shape> MeshCollider::MakeShape(Vector3 scale) co
         return shape;
     }
     auto mesh = std::make_unique<btTriangleMesh>();
+    // A mirroring scale turns the faces inside out; the winding turns with it.
+    bool mirrored = scale.x * scale.y * scale.z < 0.f;
     for (size_t i = 0; i < triangles.size(); i += 3) {
-        int a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
+        int a = triangles[i], b = triangles[mirrored ? i + 2 : i + 1], c = triangles[mirrored ? i + 1 : i + 2];
         int n = static_cast<int>(vertices.size());
         if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n) {
             Debug::LogError("MeshCollider on '" + gameObject()->name + "': triangles[" + std::to_string(i) +

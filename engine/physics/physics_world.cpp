@@ -40,14 +40,15 @@ const Rigidbody* BodyOf(const btCollisionObject* o) {
 
 bool IsTrigger(const btCollisionObject* o) { return !o->hasContactResponse(); }
 
-// Calls f on the collider's object and, when different, on its body's object.
+// Calls f on the collider's object and, when different, on its body's object. The first calls may
+// destroy the body, so it is held by handle.
 template <class F>
 void SendToColliderAndBody(Collider* c, F&& f) {
     GameObject* own = c->gameObject();
     Rigidbody* body = c->attachedRigidbody();
-    GameObject* bodyObject = body ? body->gameObject() : nullptr;
+    Ref<GameObject> bodyObject(body && body->gameObject() != own ? body->gameObject() : nullptr);
     SendTo(own, f);
-    if (bodyObject && bodyObject != own) SendTo(bodyObject, f);
+    if (bodyObject) SendTo(bodyObject.get(), f);
 }
 
 }  // namespace

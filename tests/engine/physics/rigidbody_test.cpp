@@ -219,3 +219,37 @@ TEST_F(PhysicsTest, TriggerCallsNeedABodyOnOneSide) {
 
 }  // namespace
 }  // namespace engine::physics_test
+
+namespace engine::physics_test {
+namespace {
+
+// Destroys its object at once on the first contact or trigger call.
+class SelfDestruct : public Behaviour {
+public:
+    void OnCollisionEnter(const Collision&) override { Object::DestroyImmediate(gameObject()); }
+    void OnTriggerEnter(Collider*) override { Object::DestroyImmediate(gameObject()); }
+};
+
+TEST_F(PhysicsTest, DestroyingInsideContactAndTriggerCallsIsSafe) {
+    auto* floorCalls = Box(Vector3(0, 0, 0), Vector3(20, 1, 20))->AddComponent<Recorder>();
+    // The part's object goes first, then the body's object is called and goes too.
+    Rigidbody* dropped = Crate(Vector3(0, 2, 0));
+    GameObject* part = GameObject::Create("Part", dropped->transform());
+    part->AddComponent<BoxCollider>()->center = Vector3(1, 0, 0);
+    part->AddComponent<SelfDestruct>();
+    dropped->gameObject()->AddComponent<SelfDestruct>();
+    Ref<GameObject> droppedRef(dropped->gameObject());
+    Ref<Behaviour> sensor(Box(Vector3(5, 3, 0), Vector3(2.f), true)->AddComponent<SelfDestruct>());
+    Rigidbody* runner = Crate(Vector3(2, 3, 0));
+    runner->useGravity = false;
+    runner->SetVelocity(Vector3(5, 0, 0));
+    rt.RunSeconds(2.f);
+    EXPECT_FALSE(droppedRef);
+    EXPECT_FALSE(sensor);
+    EXPECT_GT(runner->transform()->position().x, 8.f);
+    EXPECT_GE(floorCalls->collisionEnter, 1);
+    EXPECT_EQ(floorCalls->collisionStay + floorCalls->collisionExit, 0);
+}
+
+}  // namespace
+}  // namespace engine::physics_test

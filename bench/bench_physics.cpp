@@ -296,7 +296,8 @@ void BM_PhysicsSphereCast(benchmark::State& state) {
     size_t i = 0;
     engine::RaycastHit hit;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(engine::Physics::SphereCast(rays.origins[i], 0.3f, rays.directions[i], hit, kRayLength));
+        bool hitSomething = engine::Physics::SphereCast(rays.origins[i], 0.3f, rays.directions[i], hit, kRayLength);
+        benchmark::DoNotOptimize(hitSomething);
         i = (i + 1) % rays.origins.size();
     }
     state.SetItemsProcessed(state.iterations());

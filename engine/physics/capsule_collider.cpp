@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider_shape.h"
 
@@ -20,7 +21,9 @@ void CapsuleCollider::Reflect(Reflection<CapsuleCollider>& r) {
 std::unique_ptr<physics_detail::Shape> CapsuleCollider::MakeShape(Vector3 scale) const {
     int axis = direction;
     if (axis < 0 || axis > 2) {
-        Debug::LogError("CapsuleCollider.direction must be 0, 1 or 2, got " + std::to_string(direction), const_cast<CapsuleCollider*>(this));
+        Debug::LogError("CapsuleCollider on '" + gameObject()->name + "': direction must be 0, 1 or 2, got " +
+                            std::to_string(direction) + "; using 1 (y)",
+                        const_cast<CapsuleCollider*>(this));
         axis = 1;
     }
     Vector3 s = glm::abs(scale);

@@ -28,9 +28,17 @@ namespace {
 // Contacts farther apart than this no longer count as touching.
 constexpr float kTouchDistance = 0.01f;
 
+// A body's compound meets others by the layer of the body's object.
 int LayerOf(const btCollisionObject* o) {
-    if (o->getUserIndex() == kColliderObject) return static_cast<const Collider*>(o->getUserPointer())->gameObject()->layer;
+    if (o->getUserIndex() == kColliderObject)
+        return static_cast<const Collider*>(o->getUserPointer())->gameObject()->layer;
     return static_cast<const Rigidbody*>(o->getUserPointer())->gameObject()->layer;
+}
+
+// A body without colliders still moves but touches nothing.
+bool EmptyBody(const btCollisionObject* o) {
+    return o->getUserIndex() == kBodyObject &&
+           static_cast<const Rigidbody*>(o->getUserPointer())->attachedColliders().empty();
 }
 
 const Rigidbody* BodyOf(const btCollisionObject* o) {
@@ -66,9 +74,7 @@ struct PairFilter : btOverlapFilterCallback {
         auto* o0 = static_cast<const btCollisionObject*>(p0->m_clientObject);
         auto* o1 = static_cast<const btCollisionObject*>(p1->m_clientObject);
         if (!o0->getUserPointer() || !o1->getUserPointer()) return false;
-        for (auto* o : {o0, o1})
-            if (o->getUserIndex() == kBodyObject && static_cast<const Rigidbody*>(o->getUserPointer())->attachedColliders().empty())
-                return false;
+        if (EmptyBody(o0) || EmptyBody(o1)) return false;
         if (o0->isStaticObject() && o1->isStaticObject()) return false;
         if (o0->isStaticOrKinematicObject() && o1->isStaticOrKinematicObject() && !IsTrigger(o0) && !IsTrigger(o1))
             return false;
@@ -209,6 +215,7 @@ void PhysicsWorld::RemoveCollider(Collider* c) {
 
 void PhysicsWorld::MoveOwnObject(Collider* c) {
     btCollisionObject* o = c->object_.get();
+    if (o->isStaticObject()) WakeTouching(c);
     o->setWorldTransform(ColliderPose(*c));
     o->setInterpolationWorldTransform(o->getWorldTransform());
     bt_->world.updateSingleAabb(o);
@@ -369,8 +376,18 @@ void PhysicsWorld::PurgeIgnoredPairs() {
 }
 
 void PhysicsWorld::DropPairs(const Collider* c) {
+    WakeTouching(c);
     int id = c->GetInstanceID();
     std::erase_if(pairs_, [id](const auto& entry) { return entry.first.first == id || entry.first.second == id; });
+}
+
+// Bodies resting on a collider that moves or goes away must not stay asleep in the air.
+void PhysicsWorld::WakeTouching(const Collider* c) {
+    for (auto& [key, s] : pairs_) {
+        if (s.a.get() != c && s.b.get() != c) continue;
+        Collider* other = s.a.get() == c ? s.b.get() : s.a.get();
+        if (other && other->attachedRigidbody()) other->attachedRigidbody()->WakeUp();
+    }
 }
 
 void PhysicsWorld::CollectPairs(std::map<PairKey, PairState>& current) {

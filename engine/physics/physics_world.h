@@ -102,6 +102,7 @@ private:
     void CollectPairs(std::map<PairKey, PairState>& current);
     void Dispatch(std::map<PairKey, PairState>& current);
     void DropPairs(const Collider* c);
+    void WakeTouching(const Collider* c);
     void PurgeIgnoredPairs();
     void BuildOwnObject(Collider* c);
 

@@ -15,6 +15,22 @@ TEST_F(PhysicsTest, CrateFallsAndRestsOnABox) {
     EXPECT_TRUE(crate->IsSleeping());
 }
 
+TEST_F(PhysicsTest, SleepingCrateFallsWhenItsSupportGoesOrMoves) {
+    GameObject* floor = Box(Vector3(0, 0, 0), Vector3(4, 1, 4));
+    GameObject* lower = Box(Vector3(0, -3, 0), Vector3(20, 1, 20));
+    Rigidbody* crate = Crate(Vector3(0, 1.2f, 0));
+    rt.RunSeconds(4.f);
+    ASSERT_TRUE(crate->IsSleeping());
+    floor->GetComponent<BoxCollider>()->SetEnabled(false);
+    rt.RunSeconds(2.f);
+    EXPECT_NEAR(crate->transform()->position().y, -2.f, 0.03f);
+    rt.RunSeconds(3.f);
+    ASSERT_TRUE(crate->IsSleeping());
+    lower->transform()->SetPosition(Vector3(0, -5, 0));
+    rt.RunSeconds(2.f);
+    EXPECT_NEAR(crate->transform()->position().y, -4.f, 0.03f);
+}
+
 TEST_F(PhysicsTest, CrateFallsAndRestsOnTheBlockWorld) {
     BlockFloor(12, 12);
     Rigidbody* crate = Crate(Vector3(0.3f, 4, -0.2f));

@@ -47,6 +47,7 @@ struct CharacterController::Attempt {
     Vector3 center;
     CollisionFlags flags = CollisionFlags::None;
     std::vector<ControllerColliderHit> hits;
+    std::vector<Ref<Collider>> hitColliders;  // a hit call may destroy what later hits name
     bool landedSteep = false;
 };
 
@@ -86,6 +87,7 @@ void CharacterController::Slide(Attempt& at, Vector3 move, CollisionFlags flagOn
         at.flags = at.flags | flagOnHit;
         at.hits.emplace_back(const_cast<CharacterController*>(this), h.collider, h.point, h.normal, moveDirection,
                              moveLength);
+        at.hitColliders.emplace_back(h.collider);
         if (flagOnHit == CollisionFlags::Above) break;
         Vector3 n = h.normal;
         if (flagOnHit == CollisionFlags::Below) {
@@ -107,7 +109,7 @@ CharacterController::Attempt CharacterController::Try(Vector3 start, Vector3 mot
     PhysicsWorld& w = Runtime::Current().Module<PhysicsWorld>();
     Attempt at{static_cast<const btConvexShape*>(shape_->root.get()), &w,
                QueryFilter{static_cast<int>(w.layerMatrix()[gameObject()->layer & 31]), false, this}, start,
-               CollisionFlags::None, {}, false};
+               CollisionFlags::None, {}, {}, false};
     Vector3 horizontal(motion.x, 0.f, motion.z);
     float step = glm::length(horizontal) > 1e-6f ? stepUp : 0.f;
     float lift = step + std::max(motion.y, 0.f);
@@ -144,9 +146,11 @@ CollisionFlags CharacterController::Move(Vector3 motion) {
     grounded_ = HasFlag(flags_, CollisionFlags::Below);
     w.MoveOwnObject(this);
     Ref<CharacterController> self(this);
-    for (const ControllerColliderHit& hit : at.hits) {
-        if (!self) break;
-        physics_detail::SendTo(gameObject(), [&](Behaviour* b) { b->OnControllerColliderHit(hit); });
+    for (size_t i = 0; i < at.hits.size() && self; ++i) {
+        if (!at.hitColliders[i]) continue;
+        physics_detail::SendTo(gameObject(), [&](Behaviour* b) {
+            if (at.hitColliders[i]) b->OnControllerColliderHit(at.hits[i]);
+        });
     }
     return flags_;
 }
@@ -158,9 +162,5 @@ bool CharacterController::SimpleMove(Vector3 speed) {
     Move(Vector3(speed.x, 0.f, speed.z) * dt + Vector3(0.f, fallSpeed_ * dt, 0.f));
     return grounded_;
 }
-
-Rigidbody* ControllerColliderHit::rigidbody() const { return collider_ ? collider_->attachedRigidbody() : nullptr; }
-GameObject* ControllerColliderHit::gameObject() const { return collider_ ? collider_->gameObject() : nullptr; }
-Transform* ControllerColliderHit::transform() const { return collider_ ? collider_->transform() : nullptr; }
 
 }  // namespace engine

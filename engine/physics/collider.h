@@ -17,6 +17,8 @@ struct Shape;
 }
 
 // Base of every collider. Enabled, active colliders are in the physics world; disabled ones block nothing.
+// Changed settings (shape fields, center, isTrigger, the object's layer) take effect at the next physics
+// step, and for a collider added since the last step already at the next query.
 class Collider : public Behaviour {
 public:
     bool isTrigger = false;

@@ -57,6 +57,7 @@ public:
     void SetAngularVelocity(Vector3 value);
     Vector3 position() const;
     Quaternion rotation() const;
+    // Bodies turn about their own origin; the shape is not re-centred on its mass.
     Vector3 worldCenterOfMass() const { return position(); }
 
     void AddForce(Vector3 force, ForceMode mode = ForceMode::Force);
@@ -111,7 +112,7 @@ private:
     // Settings last handed to Bullet.
     float appliedMass_ = -1.f, appliedDrag_ = -1.f, appliedAngularDrag_ = -1.f, appliedDt_ = 0.f;
     int appliedConstraints_ = -1;
-    bool appliedKinematic_ = false, appliedGravity_ = true;
+    bool appliedKinematic_ = false;
     Vector3 appliedGravityValue_{0.f};
 };
 

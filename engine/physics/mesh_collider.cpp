@@ -24,6 +24,12 @@ void MeshCollider::SetMesh(std::vector<Vector3> meshVertices, std::vector<int> m
 
 std::unique_ptr<physics_detail::Shape> MeshCollider::MakeShape(Vector3 scale) const {
     auto shape = std::make_unique<physics_detail::Shape>();
+    if (convex && vertices.empty()) {
+        Debug::LogError("MeshCollider on '" + gameObject()->name + "': convex is set but vertices is empty",
+                        const_cast<MeshCollider*>(this));
+        shape->root = std::make_unique<btEmptyShape>();
+        return shape;
+    }
     if (convex) {
         auto hull = std::make_unique<btConvexHullShape>();
         for (const Vector3& v : vertices) hull->addPoint(bt::ToBt(v * scale), false);

@@ -20,6 +20,7 @@ public:
     int collisionEnter = 0, collisionStay = 0, collisionExit = 0;
     int triggerEnter = 0, triggerStay = 0, triggerExit = 0;
     std::vector<Vector3> enterNormals;
+    Vector3 enterRelativeVelocity{0.f}, enterImpulse{0.f};
     Collider* lastOther = nullptr;
     bool deactivateOnTriggerEnter = false;
 
@@ -27,6 +28,8 @@ public:
         ++collisionEnter;
         lastOther = c.collider();
         for (const ContactPoint& p : c.contacts()) enterNormals.push_back(p.normal);
+        enterRelativeVelocity = c.relativeVelocity();
+        enterImpulse = c.impulse();
     }
     void OnCollisionStay(const Collision&) override { ++collisionStay; }
     void OnCollisionExit(const Collision&) override { ++collisionExit; }

@@ -53,6 +53,8 @@ TEST_F(PhysicsTest, ContactCallsReachColliderAndBodyObjects) {
     EXPECT_GT(onBody->collisionStay, 10);
     ASSERT_FALSE(onChild->enterNormals.empty());
     EXPECT_GT(onChild->enterNormals[0].y, 0.9f);  // from the floor toward the crate
+    EXPECT_GT(onBody->enterRelativeVelocity.y, 3.f);  // the floor comes up at the falling crate
+    EXPECT_GT(onBody->enterImpulse.y, 0.f);
     // Lifted off the floor: one exit.
     crate->isKinematic = true;
     crate->transform()->SetPosition(Vector3(0, 5, 0));

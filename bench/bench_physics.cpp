@@ -240,6 +240,19 @@ void BM_RawBulletStep200_BlockObjectsDefaults(benchmark::State& state) {
 }
 BENCHMARK(BM_RawBulletStep200_BlockObjectsDefaults)->Unit(benchmark::kMillisecond);
 
+// 20 000 static block objects and nothing else: Bullet's defaults (0) against sleeping statics whose
+// bounds are not recomputed (1).
+void BM_RawBulletStepStaticsOnly_BlockObjects(benchmark::State& state) {
+    RawWorld raw;
+    raw.AddBlockObjects();
+    if (state.range(0)) {
+        raw.world.setForceUpdateAllAabbs(false);
+        for (auto& o : raw.objects) o->forceActivationState(ISLAND_SLEEPING);
+    }
+    for (auto _ : state) raw.world.stepSimulation(0.02f, 0, 0.02f);
+}
+BENCHMARK(BM_RawBulletStepStaticsOnly_BlockObjects)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 void BM_RawBulletStep200_ExposedFaceMesh(benchmark::State& state) {
     RawWorld raw;
     raw.AddMesh();
@@ -341,5 +354,13 @@ void BM_PhysicsStep200_BlockBoxColliders(benchmark::State& state) {
     EngineSteps(state, level);
 }
 BENCHMARK(BM_PhysicsStep200_BlockBoxColliders)->Unit(benchmark::kMillisecond);
+
+// What 20 000 resting static colliders cost a step on their own.
+void BM_PhysicsStepStaticsOnly_BlockBoxColliders(benchmark::State& state) {
+    EngineLevel level(0, false);
+    engine::PhysicsWorld& world = level.world();
+    for (auto _ : state) world.PhysicsStep(0.02f);
+}
+BENCHMARK(BM_PhysicsStepStaticsOnly_BlockBoxColliders)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -319,29 +319,35 @@ void PhysicsWorld::RebuildFreshColliders() {
         }
 }
 
-void PhysicsWorld::RebuildChangedColliders() {
+// One pass over the colliders with their own objects: new shapes for changed settings, new poses for
+// transforms written by code. Unmoved statics cost a version and a settings compare.
+void PhysicsWorld::SyncCollidersForStep() {
     std::vector<Collider*> changed;
-    // A scale change always comes with a new transform version, so unmoved colliders skip the scale.
-    auto check = [&changed](Collider* c) {
-        const Transform* t = c->transform();
-        if (c->SettingsKey() != c->shapeKey_ || (t->version() != c->version_ && t->lossyScale() != c->scale_))
-            changed.push_back(c);
+    auto settingsChanged = [](Collider* c, uint64_t version) {
+        return c->SettingsKey() != c->shapeKey_ ||
+               (version != c->version_ && c->transform()->lossyScale() != c->scale_);
     };
-    for (Collider* c : own_) check(c);
+    for (Collider* c : own_) {
+        uint64_t v = c->transform()->version();
+        if (settingsChanged(c, v)) changed.push_back(c);
+        else if (v != c->version_) MoveOwnObject(c);
+    }
     for (Rigidbody* b : bodies_)
-        for (Collider* c : b->parts_) check(c);
+        for (Collider* c : b->parts_)
+            if (settingsChanged(c, c->transform()->version())) changed.push_back(c);
     for (Collider* c : changed) {
         RemoveCollider(c);
         AddCollider(c);
     }
+    fresh_.clear();
 }
 
 void PhysicsWorld::PhysicsStep(float dt) {
     PurgeIgnoredPairs();
-    RebuildChangedColliders();
-    fresh_.clear();
-    SyncTransforms();
+    SyncCollidersForStep();
+    aabbsStale_ = false;  // the step refreshes them itself
     for (Rigidbody* b : bodies_) {
+        b->SyncFromTransform(bt_->world);
         if (b->ApplySettings(dt, gravity_)) RebuildBody(b);
         b->BeginStep(dt);
     }

@@ -95,8 +95,7 @@ private:
     };
     using PairKey = std::pair<int, int>;
 
-    // Colliders whose settings or scale changed get a new shape.
-    void RebuildChangedColliders();
+    void SyncCollidersForStep();
     void RebuildFreshColliders();
     void WriteBack();
     void CollectPairs(std::map<PairKey, PairState>& current);

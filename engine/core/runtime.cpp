@@ -550,9 +550,10 @@ void Runtime::FreeRoots(Scene& scene) {
     scene.unloading_ = true;
     // Objects made by destroy calls meanwhile go in the next round.
     while (!scene.roots_.empty()) {
-        auto roots = std::move(scene.roots_);
+        std::vector<Ref<GameObject>> roots(scene.roots_.begin(), scene.roots_.end());
         scene.roots_.clear();
-        for (GameObject* root : roots) FreeGameObject(root);
+        for (auto& root : roots)
+            if (root) FreeGameObject(root.get());
     }
     scene.unloading_ = false;
     MarkOrderDirty();

@@ -9,6 +9,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
+#include "engine/physics/physics.h"
 #include "engine/services/no_reference_codec.h"
 
 namespace engine {
@@ -132,6 +133,8 @@ bool ProjectSettings::Read(const std::string& file, std::string& error) {
 void ProjectSettings::Apply() const {
     SceneManager::SetBuildList(buildList);
     Time::SetFixedDeltaTime(fixedDeltaTime);
+    Physics::SetGravity(gravity);
+    Physics::SetLayerCollisionMatrix(collisionMasks);
 }
 
 }  // namespace engine

@@ -49,8 +49,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
 }
 
 Runtime::~Runtime() {
-    for (auto it = scenes_.rbegin(); it != scenes_.rend(); ++it)
-        for (GameObject* root : (*it)->GetRootGameObjects()) DestroyNow(root);
+    for (auto it = scenes_.rbegin(); it != scenes_.rend(); ++it) FreeRoots(**it);
     pendingDestroy_.clear();
     delayedDestroy_.clear();
     routines_.Clear();
@@ -443,7 +442,7 @@ void Runtime::FreeGameObject(GameObject* go) {
         }
     Transform* t = go->transform_;
     if (t->parent_) std::erase(t->parent_->children_, t);
-    else std::erase(go->scene_->roots_, go);
+    else if (!go->scene_->unloading_) std::erase(go->scene_->roots_, go);
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) owned_.erase(*it);
     MarkOrderDirty();
 }
@@ -526,7 +525,7 @@ Scene* Runtime::NewScene(const std::string& name, int buildIndex) {
 }
 
 void Runtime::UnloadScene(Scene* scene) {
-    for (GameObject* root : scene->GetRootGameObjects()) FreeGameObject(root);
+    FreeRoots(*scene);
     scene->isLoaded = false;
     auto it = std::find_if(scenes_.begin(), scenes_.end(), [scene](const auto& s) { return s.get() == scene; });
     auto owned = std::move(*it);
@@ -544,6 +543,19 @@ void Runtime::MakePersistent(GameObject* root) {
         const_cast<GameObject&>(g).scene_ = persistentScene_;
         return true;
     });
+    MarkOrderDirty();
+}
+
+void Runtime::FreeRoots(Scene& scene) {
+    scene.unloading_ = true;
+    // Objects made by destroy calls meanwhile go in the next round.
+    while (!scene.roots_.empty()) {
+        std::vector<Ref<GameObject>> roots(scene.roots_.begin(), scene.roots_.end());
+        scene.roots_.clear();
+        for (auto& root : roots)
+            if (root) FreeGameObject(root.get());
+    }
+    scene.unloading_ = false;
     MarkOrderDirty();
 }
 

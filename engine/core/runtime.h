@@ -153,6 +153,7 @@ private:
     // Scenes.
     Scene* NewScene(const std::string& name, int buildIndex);
     void UnloadScene(Scene* scene);
+    void FreeRoots(Scene& scene);
 
     RuntimeOptions options_;
     std::unordered_map<int, Object*> objects_;

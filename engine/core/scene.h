@@ -25,6 +25,7 @@ private:
     friend class SceneManager;
     friend class SceneLoader;
     std::vector<GameObject*> roots_;
+    bool unloading_ = false;  // its roots go all at once, not one by one
 };
 
 }  // namespace engine

@@ -1,0 +1,122 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/core/runtime_module.h"
+#include "engine/math/types.h"
+#include "engine/physics/collision.h"
+#include "engine/physics/raycast_hit.h"
+
+class btCollisionObject;
+class btCollisionShape;
+class btConvexShape;
+class btDiscreteDynamicsWorld;
+class btTransform;
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+class GameObject;
+
+struct SweepOptions {
+    bool all = false;                // every collider's nearest hit, not only the nearest one
+    bool skipStartOverlaps = true;   // colliders overlapping the shape at its start are left out
+    bool opposingOnly = false;       // hits on surfaces the motion leaves are left out
+};
+
+// Which colliders a query may report.
+struct QueryFilter {
+    int layerMask = -1;
+    bool hitTriggers = true;
+    const Collider* ignore = nullptr;  // a controller sweeping itself
+    bool Accepts(const Collider* c) const;
+};
+
+// One hit of a shape sweep.
+struct SweepHit {
+    Collider* collider = nullptr;
+    Vector3 point{0.f};
+    Vector3 normal{0.f};
+    float fraction = 1.f;
+};
+
+// The Bullet world of one runtime: steps the simulation once per engine physics step, keeps bodies and
+// transforms in sync both ways and makes the contact and trigger calls.
+class PhysicsWorld : public RuntimeModule {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+
+    void PhysicsStep(float dt) override;
+
+    Vector3 gravity() const { return gravity_; }
+    void SetGravity(Vector3 value);
+
+    // Bit b of row a: layers a and b collide.
+    bool LayersCollide(int a, int b) const { return (matrix_[a & 31] >> (b & 31)) & 1u; }
+    void SetLayersCollide(int a, int b, bool collide);
+    const std::array<uint32_t, 32>& layerMatrix() const { return matrix_; }
+    void SetLayerMatrix(const std::array<uint32_t, 32>& rows);
+
+    // Moves world objects to transforms written by code since the last sync.
+    void SyncTransforms();
+
+    // Queries (transforms are synced first).
+    bool RayClosest(Vector3 from, Vector3 to, const QueryFilter& filter, RaycastHit& hit);
+    std::vector<RaycastHit> RayAll(Vector3 from, Vector3 to, const QueryFilter& filter);
+    std::vector<SweepHit> Sweep(const btConvexShape& shape, const btTransform& from, const btTransform& to,
+                                const QueryFilter& filter, const SweepOptions& options);
+    std::vector<Collider*> Overlap(const btCollisionShape& shape, const btTransform& pose, const QueryFilter& filter);
+
+    // Engine-internal: registration by colliders and bodies as they enable and disable.
+    void AddCollider(Collider* c);
+    void RemoveCollider(Collider* c);
+    void AddBody(Rigidbody* b);
+    void RemoveBody(Rigidbody* b);
+    void RebuildBody(Rigidbody* b);
+    void MoveOwnObject(Collider* c);
+    Collider* ColliderOf(const btCollisionObject* object, int childIndex) const;
+    btDiscreteDynamicsWorld& dynamics();
+
+private:
+    struct Bullet;
+    // Colliders a and b (lower instance id first) touching in a step; contacts are as seen by a.
+    struct PairState {
+        Ref<Collider> a, b;
+        bool trigger = false;
+        std::vector<ContactPoint> contacts;
+        float impulse = 0.f;
+    };
+    using PairKey = std::pair<int, int>;
+
+    void SyncCollidersForStep();
+    void RebuildFreshColliders();
+    void WriteBack();
+    void CollectPairs(std::map<PairKey, PairState>& current);
+    void Dispatch(std::map<PairKey, PairState>& current);
+    void DropPairs(const Collider* c);
+    void WakeTouching(const Collider* c);
+    void PurgeIgnoredPairs();
+    void BuildOwnObject(Collider* c);
+
+    std::unique_ptr<Bullet> bt_;
+    Vector3 gravity_{0.f, -9.81f, 0.f};
+    std::array<uint32_t, 32> matrix_;
+    std::vector<Collider*> own_;     // colliders with their own collision object
+    std::vector<Rigidbody*> bodies_;
+    std::vector<Ref<Collider>> fresh_;  // added since the last step
+    std::map<PairKey, PairState> pairs_;
+    bool matrixChanged_ = false;
+    bool aabbsStale_ = false;
+
+public:
+    bool queriesHitTriggers = true;
+};
+
+}  // namespace engine

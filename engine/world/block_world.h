@@ -1,0 +1,35 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/reflection.h"
+#include "engine/math/color.h"
+#include "engine/math/types.h"
+
+namespace engine {
+
+// One box of a block level, in the level object's space.
+struct Block {
+    Vector3 center{0.f};
+    Vector3 size{1.f};
+    Color color = Color::white();
+    bool walkable = true;  // false: agents go around it but never walk on its top
+
+    static void Reflect(Reflection<Block>& r);
+};
+
+// A level's blocks as one thing: on creation it gives its object the merged collider, the render mesh and
+// the navigation-mesh input of its boxes. After editing blocks, Rebuild() hands them out again.
+class BlockWorld : public Component {
+public:
+    std::vector<Block> blocks;
+
+    static void Reflect(Reflection<BlockWorld>& r);
+
+    void Rebuild();
+
+protected:
+    void OnComponentAwake() override { Rebuild(); }
+};
+
+}  // namespace engine

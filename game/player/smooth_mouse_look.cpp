@@ -5,6 +5,7 @@
 #include "engine/core/transform.h"
 #include "engine/math/mathf.h"
 #include "engine/math/quaternion_math.h"
+#include "engine/physics/rigidbody.h"
 #include "game/core/locator.h"
 #include "game/player/input_control.h"
 
@@ -33,6 +34,7 @@ void SmoothMouseLook::Start() {
     InputControl* found = player ? player->gameObject()->GetComponent<InputControl>() : nullptr;
     if (!found) found = engine::Object::FindObjectOfType<InputControl>();
     input = engine::Ref<InputControl>(found);
+    if (auto* body = gameObject()->GetComponent<engine::Rigidbody>()) body->SetFreezeRotation(true);
     originalRotation_ = transform()->localRotation();
     sensitivityAmt = sensitivity;
 }

@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input.h"
+#include "engine/physics/rigidbody.h"
 #include "game/player/input_control.h"
 #include "tests/game/core/core_test_support.h"
 
@@ -79,6 +80,14 @@ TEST_F(SmoothMouseLookTest, FrozenTimeLeavesTheLookAlone) {
     engine::Time::SetTimeScale(0.f);
     LookUp(10.f);
     EXPECT_FLOAT_EQ(look->rotationY, 0.f);
+}
+
+TEST_F(SmoothMouseLookTest, ALookOnARigidBodyFreezesItsRotation) {
+    GameObject* go = GameObject::Create("Body");
+    auto* body = go->AddComponent<engine::Rigidbody>();
+    go->AddComponent<SmoothMouseLook>();
+    rt.RunFrames(1);
+    EXPECT_TRUE(body->freezeRotation());
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "engine/physics/mouse_picker.h"
 
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_calls.h"
+#include "engine/render/camera.h"
 
 namespace engine {
 
@@ -13,6 +15,17 @@ Collider* MousePicker::Update(const Ray& ray, bool pressed) const {
         if (b->isActiveAndEnabled()) b->OnMouseDown();
     });
     return picked;
+}
+
+Collider* MousePicker::UpdateFromPointer() const {
+    Camera* camera = Camera::main();
+    if (!camera) return nullptr;
+    if (Input::GetMouseButtonDown(0))
+        return Update(camera->ScreenPointToRay(Input::mousePosition()), true);
+    for (const Touch& touch : Input::touches())
+        if (touch.phase == TouchPhase::Began)
+            return Update(camera->ScreenPointToRay(Vector3(touch.position, 0.f)), true);
+    return nullptr;
 }
 
 }  // namespace engine

@@ -15,6 +15,9 @@ public:
 
     // Returns the collider that got the press, or null.
     Collider* Update(const Ray& ray, bool pressed) const;
+
+    // A press of the mouse (or a touch going down) this frame, through the main camera.
+    Collider* UpdateFromPointer() const;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/core/runtime_module.h"
 #include "engine/math/types.h"
 #include "engine/physics/collision.h"
+#include "engine/physics/mouse_picker.h"
 #include "engine/physics/raycast_hit.h"
 
 class btCollisionObject;
@@ -54,6 +55,8 @@ public:
     ~PhysicsWorld() override;
 
     void PhysicsStep(float dt) override;
+    // Pointer presses on colliders become OnMouseDown calls.
+    void AfterUpdate() override { picker_.UpdateFromPointer(); }
 
     Vector3 gravity() const { return gravity_; }
     void SetGravity(Vector3 value);
@@ -117,6 +120,7 @@ private:
 
 public:
     bool queriesHitTriggers = true;
+    MousePicker picker_;
 };
 
 }  // namespace engine

@@ -18,16 +18,16 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string clipName, float clipLen
 }
 
 bool AudioClip::LoadWav(const std::string& path, std::string& error) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &bytes)) {
+    if (!SDL_LoadWAV(path.c_str(), &format, &buffer, &bytes)) {
         error = SDL_GetError();
         return false;
     }
     // Convert whatever the file holds to interleaved floats at its own rate.
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, spec.channels, spec.freq) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_F32SYS, format.channels, format.freq) < 0) {
         error = SDL_GetError();
         SDL_FreeWAV(buffer);
         return false;
@@ -43,8 +43,8 @@ bool AudioClip::LoadWav(const std::string& path, std::string& error) {
     }
     size_t count = static_cast<size_t>(cvt.needed ? cvt.len_cvt : cvt.len) / sizeof(float);
     samples.assign(reinterpret_cast<const float*>(work.data()), reinterpret_cast<const float*>(work.data()) + count);
-    frequency = spec.freq;
-    channels = spec.channels;
+    frequency = format.freq;
+    channels = format.channels;
     length = channels > 0 && frequency > 0 ? static_cast<float>(count / channels) / frequency : 0.f;
     file = path;
     return true;

@@ -15,32 +15,32 @@ bool IsA(const TypeInfo* info, const TypeInfo* wanted) {
     return std::any_of(info->bases.begin(), info->bases.end(), [&](auto& b) { return IsA(b.info, wanted); });
 }
 
-[[noreturn]] void Fail(const ComponentSpec& spec, const std::string& problem) {
-    throw ContentError(spec.file, spec.path, problem);
+[[noreturn]] void Fail(const ComponentPlan& plan, const std::string& problem) {
+    throw ContentError(plan.file, plan.path, problem);
 }
 }  // namespace
 
 std::vector<GameObject*> ObjectBuilder::Build(Transform* parent) {
     std::vector<GameObject*> roots;
-    for (auto& spec : set_.roots) roots.push_back(Make(*spec, parent));
-    for (auto& [spec, component] : components_) SetFields(*spec, component);
+    for (auto& plan : set_.roots) roots.push_back(Make(*plan, parent));
+    for (auto& [plan, component] : components_) SetFields(*plan, component);
     return roots;
 }
 
 void ObjectBuilder::Drop() {
-    for (auto& spec : set_.roots)
-        if (auto it = made_.find(spec.get()); it != made_.end()) Object::DestroyImmediate(it->second);
+    for (auto& plan : set_.roots)
+        if (auto it = made_.find(plan.get()); it != made_.end()) Object::DestroyImmediate(it->second);
     made_.clear();
     components_.clear();
 }
 
-GameObject* ObjectBuilder::Make(const ObjectSpec& spec, Transform* parent) {
+GameObject* ObjectBuilder::Make(const ObjectPlan& plan, Transform* parent) {
     std::vector<std::unique_ptr<Component>> parts;  // empty where the component is the object's transform
     std::unique_ptr<Transform> transform;
-    for (const ComponentSpec& c : spec.components) {
+    for (const ComponentPlan& c : plan.components) {
         auto part = c.info->create();
         if (dynamic_cast<Transform*>(part.get())) {
-            if (&c != &spec.components.front()) Fail(c, "a transform must be the object's first component");
+            if (&c != &plan.components.front()) Fail(c, "a transform must be the object's first component");
             transform.reset(static_cast<Transform*>(part.release()));
             parts.emplace_back();
             continue;
@@ -53,29 +53,29 @@ GameObject* ObjectBuilder::Make(const ObjectSpec& spec, Transform* parent) {
         parts.push_back(std::move(part));
     }
     if (!transform) transform = std::make_unique<Transform>();
-    GameObject* go = GameObject::Create(spec.name, parent, std::move(transform));
-    made_[&spec] = go;
-    go->tag = spec.tag;
-    go->layer = spec.layer;
-    go->SetActive(spec.active);
+    GameObject* go = GameObject::Create(plan.name, parent, std::move(transform));
+    made_[&plan] = go;
+    go->tag = plan.tag;
+    go->layer = plan.layer;
+    go->SetActive(plan.active);
     Transform* t = go->transform();
-    if (spec.position) t->SetLocalPosition(*spec.position);
-    if (spec.rotation) t->SetLocalRotation(*spec.rotation);
-    if (spec.scale) t->SetLocalScale(*spec.scale);
+    if (plan.position) t->SetLocalPosition(*plan.position);
+    if (plan.rotation) t->SetLocalRotation(*plan.rotation);
+    if (plan.scale) t->SetLocalScale(*plan.scale);
     for (size_t i = 0; i < parts.size(); ++i) {
         Component* made = parts[i] ? parts[i].get() : t;
         if (parts[i]) go->Attach(std::move(parts[i]));
-        components_.emplace_back(&spec.components[i], made);
+        components_.emplace_back(&plan.components[i], made);
     }
-    for (auto& child : spec.children) Make(*child, t);
+    for (auto& child : plan.children) Make(*child, t);
     return go;
 }
 
-void ObjectBuilder::SetFields(const ComponentSpec& spec, Component* component) {
-    void* self = spec.info->fromComponent(component);
-    for (auto& [name, field] : spec.fields) {
+void ObjectBuilder::SetFields(const ComponentPlan& plan, Component* component) {
+    void* self = plan.info->fromComponent(component);
+    for (auto& [name, field] : plan.fields) {
         void* adjusted = nullptr;
-        const FieldInfo* info = spec.info->FindField(name, self, adjusted);
+        const FieldInfo* info = plan.info->FindField(name, self, adjusted);
         scope_ = field.scope;
         try {
             info->read(adjusted, field.value, *this);
@@ -87,8 +87,8 @@ void ObjectBuilder::SetFields(const ComponentSpec& spec, Component* component) {
     }
 }
 
-const ObjectSpec* ObjectBuilder::Resolve(const std::string& path) const {
-    const ObjectSpec* at = nullptr;
+const ObjectPlan* ObjectBuilder::Resolve(const std::string& path) const {
+    const ObjectPlan* at = nullptr;
     size_t start = 0;
     while (start <= path.size()) {
         size_t end = std::min(path.find('/', start), path.size());
@@ -124,9 +124,9 @@ Object* ObjectBuilder::Decode(const Json& value) const {
     for (auto& [key, v] : value.items())
         if (key != "ref" && key != "component") throw FieldError("unknown reference key '" + key + "'");
     std::string path = ref->get<std::string>();
-    const ObjectSpec* spec = Resolve(path);
-    if (!spec) throw FieldError("no object at '" + path + "' in this file");
-    GameObject* go = made_.at(spec);
+    const ObjectPlan* plan = Resolve(path);
+    if (!plan) throw FieldError("no object at '" + path + "' in this file");
+    GameObject* go = made_.at(plan);
     auto type = value.find("component");
     if (type == value.end()) return go;
     if (!type->is_string()) throw FieldError("expected a component type name");

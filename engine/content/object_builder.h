@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/content/object_spec.h"
+#include "engine/content/object_plan.h"
 #include "engine/core/reflection.h"
 
 namespace engine {
@@ -12,12 +12,12 @@ class Component;
 class GameObject;
 class Transform;
 
-// Makes the objects of a spec set, then sets every field, so references may point anywhere in the file.
+// Makes the objects of a plan set, then sets every field, so references may point anywhere in the file.
 // References are written {"ref": "Root/Child"} for an object and {"ref": "Root/Child", "component": "Type"} for
 // a component; the first path step names an object at the top of the file. Call inside a creation batch.
 class ObjectBuilder : public RefCodec {
 public:
-    explicit ObjectBuilder(const SpecSet& set) : set_(set) {}
+    explicit ObjectBuilder(const PlanSet& set) : set_(set) {}
 
     // The top-level objects, made under parent. Throws ContentError; Drop then removes what was made.
     std::vector<GameObject*> Build(Transform* parent);
@@ -28,13 +28,13 @@ public:
     Object* Decode(const Json& value) const override;
 
 private:
-    GameObject* Make(const ObjectSpec& spec, Transform* parent);
-    void SetFields(const ComponentSpec& spec, Component* component);
-    const ObjectSpec* Resolve(const std::string& path) const;
+    GameObject* Make(const ObjectPlan& plan, Transform* parent);
+    void SetFields(const ComponentPlan& plan, Component* component);
+    const ObjectPlan* Resolve(const std::string& path) const;
 
-    const SpecSet& set_;
-    std::unordered_map<const ObjectSpec*, GameObject*> made_;
-    std::vector<std::pair<const ComponentSpec*, Component*>> components_;
+    const PlanSet& set_;
+    std::unordered_map<const ObjectPlan*, GameObject*> made_;
+    std::vector<std::pair<const ComponentPlan*, Component*>> components_;
     mutable int scope_ = 0;
 };
 

@@ -4,14 +4,14 @@
 #include "engine/content/content_error.h"
 #include "engine/content/content_files.h"
 #include "engine/content/object_builder.h"
-#include "engine/content/spec_reader.h"
+#include "engine/content/plan_reader.h"
 
 namespace engine {
 
 bool SceneFiles::Load(const std::string& sceneName, std::string& error) {
     try {
         std::string file = ContentFiles::SceneFile(sceneName);
-        SpecSet set = SpecReader::ReadScene(ContentFiles::Read(file), file);
+        PlanSet set = PlanReader::ReadScene(ContentFiles::Read(file), file);
         ObjectBuilder(set).Build(nullptr);
         return true;
     } catch (const ContentError& e) {

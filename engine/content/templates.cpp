@@ -3,7 +3,7 @@
 #include "engine/content/content.h"
 #include "engine/content/content_error.h"
 #include "engine/content/object_builder.h"
-#include "engine/content/spec_reader.h"
+#include "engine/content/plan_reader.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -25,7 +25,7 @@ GameObject* Templates::Make(const std::string& name, Transform* parent, std::opt
     GameObject* root = nullptr;
     rt.BeginCreation();
     try {
-        SpecSet set = SpecReader::ReadTemplate(name);
+        PlanSet set = PlanReader::ReadTemplate(name);
         ObjectBuilder builder(set);
         try {
             root = builder.Build(parent).front();

@@ -20,7 +20,7 @@ struct FieldValue {
     std::string path;
 };
 
-struct ComponentSpec {
+struct ComponentPlan {
     const TypeInfo* info = nullptr;
     std::optional<bool> enabled;
     std::vector<std::pair<std::string, FieldValue>> fields;
@@ -29,7 +29,7 @@ struct ComponentSpec {
 };
 
 // An object tree read from a scene or template file, template instances already expanded.
-struct ObjectSpec {
+struct ObjectPlan {
     std::string name = "GameObject";
     std::string tag = "Untagged";
     int layer = 0;
@@ -37,20 +37,20 @@ struct ObjectSpec {
     std::optional<Vector3> position;
     std::optional<Quaternion> rotation;
     std::optional<Vector3> scale;
-    std::vector<ComponentSpec> components;
-    std::vector<std::unique_ptr<ObjectSpec>> children;
+    std::vector<ComponentPlan> components;
+    std::vector<std::unique_ptr<ObjectPlan>> children;
     std::string file;
     std::string path;
 };
 
 // The objects one file (a scene, or one template instance) names at its top level, for paths in references.
-struct SpecScope {
-    std::vector<std::pair<std::string, const ObjectSpec*>> roots;
+struct PlanScope {
+    std::vector<std::pair<std::string, const ObjectPlan*>> roots;
 };
 
-struct SpecSet {
-    std::vector<std::unique_ptr<ObjectSpec>> roots;
-    std::vector<SpecScope> scopes;
+struct PlanSet {
+    std::vector<std::unique_ptr<ObjectPlan>> roots;
+    std::vector<PlanScope> scopes;
 };
 
 }  // namespace engine

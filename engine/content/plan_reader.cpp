@@ -1,4 +1,4 @@
-#include "engine/content/spec_reader.h"
+#include "engine/content/plan_reader.h"
 
 #include <algorithm>
 
@@ -44,9 +44,9 @@ T Read(const Json& j, const std::string& file, const std::string& path) {
     return value;
 }
 
-// A child path ("Barrel/Tip") inside a spec tree; first match by name.
-ObjectSpec* FindSpec(ObjectSpec& root, const std::string& path) {
-    ObjectSpec* at = &root;
+// A child path ("Barrel/Tip") inside a plan tree; first match by name.
+ObjectPlan* FindPlan(ObjectPlan& root, const std::string& path) {
+    ObjectPlan* at = &root;
     size_t start = 0;
     while (at && start < path.size()) {
         size_t end = std::min(path.find('/', start), path.size());
@@ -59,8 +59,8 @@ ObjectSpec* FindSpec(ObjectSpec& root, const std::string& path) {
 }
 }  // namespace
 
-SpecSet SpecReader::ReadScene(const Json& doc, const std::string& file) {
-    SpecReader reader;
+PlanSet PlanReader::ReadScene(const Json& doc, const std::string& file) {
+    PlanReader reader;
     int scope = reader.NewScope();
     ExpectObject(doc, file, "", "a scene object like {\"objects\": [...]}");
     for (auto& [key, value] : doc.items())
@@ -69,50 +69,50 @@ SpecSet SpecReader::ReadScene(const Json& doc, const std::string& file) {
     if (objects == doc.end()) Fail(file, "", "missing 'objects'");
     if (!objects->is_array()) Fail(file, "/objects", "expected a list of objects");
     for (size_t i = 0; i < objects->size(); ++i) {
-        auto spec = reader.ReadObject((*objects)[i], file, ContentError::Child("/objects", i), scope, "GameObject");
-        reader.set_.scopes[scope].roots.emplace_back(spec->name, spec.get());
-        reader.set_.roots.push_back(std::move(spec));
+        auto plan = reader.ReadObject((*objects)[i], file, ContentError::Child("/objects", i), scope, "GameObject");
+        reader.set_.scopes[scope].roots.emplace_back(plan->name, plan.get());
+        reader.set_.roots.push_back(std::move(plan));
     }
     return std::move(reader.set_);
 }
 
-SpecSet SpecReader::ReadTemplate(const std::string& name) {
+PlanSet PlanReader::ReadTemplate(const std::string& name) {
     ContentFiles::TemplateFile(name);  // throws for an unsafe name, naming the file
-    SpecReader reader;
+    PlanReader reader;
     Json instance = {{"template", name}};
     reader.set_.roots.push_back(reader.ReadInstance(instance, "", "", -1));
     return std::move(reader.set_);
 }
 
-int SpecReader::NewScope() {
+int PlanReader::NewScope() {
     set_.scopes.emplace_back();
     return static_cast<int>(set_.scopes.size()) - 1;
 }
 
-std::unique_ptr<ObjectSpec> SpecReader::ReadObject(const Json& j, const std::string& file, const std::string& path,
+std::unique_ptr<ObjectPlan> PlanReader::ReadObject(const Json& j, const std::string& file, const std::string& path,
                                                    int scope, const std::string& defaultName) {
     ExpectObject(j, file, path, "an object");
     if (j.contains("template")) return ReadInstance(j, file, path, scope);
     if (++objects_ > kMaxObjects) Fail(file, path, "too many objects");
     if (depth_ >= kMaxDepth) Fail(file, path, "objects nest too deep");
     ++depth_;
-    auto spec = std::make_unique<ObjectSpec>();
-    spec->name = defaultName;
-    spec->file = file;
-    spec->path = path;
+    auto plan = std::make_unique<ObjectPlan>();
+    plan->name = defaultName;
+    plan->file = file;
+    plan->path = path;
     for (auto& [key, value] : j.items()) {
         std::string at = ContentError::Child(path, key);
-        if (key == "name") spec->name = String(value, file, at);
-        else if (key == "components") ReadComponents(*spec, value, file, at, scope);
-        else if (key == "children") ReadChildren(*spec, value, file, at, scope);
-        else if (!ReadProperty(*spec, key, value, file, at)) Fail(file, at, "unknown object key");
+        if (key == "name") plan->name = String(value, file, at);
+        else if (key == "components") ReadComponents(*plan, value, file, at, scope);
+        else if (key == "children") ReadChildren(*plan, value, file, at, scope);
+        else if (!ReadProperty(*plan, key, value, file, at)) Fail(file, at, "unknown object key");
     }
     --depth_;
-    return spec;
+    return plan;
 }
 
 // The template's own tree, in a scope of its own, then the instance's changes written in this file.
-std::unique_ptr<ObjectSpec> SpecReader::ReadInstance(const Json& j, const std::string& file, const std::string& path,
+std::unique_ptr<ObjectPlan> PlanReader::ReadInstance(const Json& j, const std::string& file, const std::string& path,
                                                      int scope) {
     std::string at = ContentError::Child(path, "template");
     std::string name = String(j["template"], file, at);
@@ -124,69 +124,69 @@ std::unique_ptr<ObjectSpec> SpecReader::ReadInstance(const Json& j, const std::s
     const Json& doc = ContentFiles::Read(templateFile);
     templateStack_.push_back(name);
     int own = NewScope();
-    auto spec = ReadObject(doc, templateFile, "", own, name);
-    set_.scopes[own].roots.emplace_back(spec->name, spec.get());
+    auto plan = ReadObject(doc, templateFile, "", own, name);
+    set_.scopes[own].roots.emplace_back(plan->name, plan.get());
     templateStack_.pop_back();
 
     ++depth_;
     for (auto& [key, value] : j.items()) {
         std::string keyPath = ContentError::Child(path, key);
         if (key == "template") continue;
-        if (key == "name") spec->name = String(value, file, keyPath);
-        else if (key == "components") ReadComponents(*spec, value, file, keyPath, scope);
-        else if (key == "children") ReadChildren(*spec, value, file, keyPath, scope);
+        if (key == "name") plan->name = String(value, file, keyPath);
+        else if (key == "components") ReadComponents(*plan, value, file, keyPath, scope);
+        else if (key == "children") ReadChildren(*plan, value, file, keyPath, scope);
         else if (key == "overrides") {
             if (!value.is_array()) Fail(file, keyPath, "expected a list of overrides");
             for (size_t i = 0; i < value.size(); ++i)
-                ApplyOverride(*spec, value[i], file, ContentError::Child(keyPath, i), scope);
-        } else if (!ReadProperty(*spec, key, value, file, keyPath)) {
+                ApplyOverride(*plan, value[i], file, ContentError::Child(keyPath, i), scope);
+        } else if (!ReadProperty(*plan, key, value, file, keyPath)) {
             Fail(file, keyPath, "unknown template instance key");
         }
     }
     --depth_;
-    return spec;
+    return plan;
 }
 
-bool SpecReader::ReadProperty(ObjectSpec& spec, const std::string& key, const Json& value, const std::string& file,
+bool PlanReader::ReadProperty(ObjectPlan& plan, const std::string& key, const Json& value, const std::string& file,
                               const std::string& path) {
     if (key == "active") {
-        spec.active = Bool(value, file, path);
+        plan.active = Bool(value, file, path);
     } else if (key == "tag") {
-        spec.tag = String(value, file, path);
-        if (!ProjectSettings::Current().HasTag(spec.tag))
-            Fail(file, path, "'" + spec.tag + "' is not a tag of the project");
+        plan.tag = String(value, file, path);
+        if (!ProjectSettings::Current().HasTag(plan.tag))
+            Fail(file, path, "'" + plan.tag + "' is not a tag of the project");
     } else if (key == "layer") {
         int layer = value.is_string() ? LayerMask::NameToLayer(value.get<std::string>())
                                       : value.is_number_integer() ? value.get<int>() : -1;
         if (layer < 0 || layer >= ProjectSettings::kLayerCount)
             Fail(file, path, "expected a layer name of the project or an index from 0 to 31");
-        spec.layer = layer;
+        plan.layer = layer;
     } else if (key == "position") {
-        spec.position = Read<Vector3>(value, file, path);
+        plan.position = Read<Vector3>(value, file, path);
     } else if (key == "rotation") {
-        spec.rotation = Read<Quaternion>(value, file, path);
+        plan.rotation = Read<Quaternion>(value, file, path);
     } else if (key == "scale") {
-        spec.scale = Read<Vector3>(value, file, path);
+        plan.scale = Read<Vector3>(value, file, path);
     } else {
         return false;
     }
     return true;
 }
 
-void SpecReader::ReadChildren(ObjectSpec& spec, const Json& j, const std::string& file, const std::string& path,
+void PlanReader::ReadChildren(ObjectPlan& plan, const Json& j, const std::string& file, const std::string& path,
                               int scope) {
     if (!j.is_array()) Fail(file, path, "expected a list of objects");
     for (size_t i = 0; i < j.size(); ++i)
-        spec.children.push_back(ReadObject(j[i], file, ContentError::Child(path, i), scope, "GameObject"));
+        plan.children.push_back(ReadObject(j[i], file, ContentError::Child(path, i), scope, "GameObject"));
 }
 
-void SpecReader::ReadComponents(ObjectSpec& spec, const Json& j, const std::string& file, const std::string& path,
+void PlanReader::ReadComponents(ObjectPlan& plan, const Json& j, const std::string& file, const std::string& path,
                                 int scope) {
     if (!j.is_array()) Fail(file, path, "expected a list of components");
     for (size_t i = 0; i < j.size(); ++i) {
         std::string at = ContentError::Child(path, i);
         ExpectObject(j[i], file, at, "a component like {\"type\": \"Name\"}");
-        ComponentSpec c;
+        ComponentPlan c;
         c.file = file;
         c.path = at;
         if (!j[i].contains("type")) Fail(file, at, "missing 'type'");
@@ -204,11 +204,11 @@ void SpecReader::ReadComponents(ObjectSpec& spec, const Json& j, const std::stri
         }
         if (auto fields = j[i].find("fields"); fields != j[i].end())
             ReadFieldValues(c, *fields, file, ContentError::Child(at, "fields"), scope);
-        spec.components.push_back(std::move(c));
+        plan.components.push_back(std::move(c));
     }
 }
 
-void SpecReader::ReadFieldValues(ComponentSpec& spec, const Json& j, const std::string& file, const std::string& path,
+void PlanReader::ReadFieldValues(ComponentPlan& plan, const Json& j, const std::string& file, const std::string& path,
                                  int scope) {
     ExpectObject(j, file, path, "an object of field values");
     for (auto entry = j.begin(); entry != j.end(); ++entry) {
@@ -216,29 +216,29 @@ void SpecReader::ReadFieldValues(ComponentSpec& spec, const Json& j, const std::
         const Json& value = entry.value();
         std::string at = ContentError::Child(path, name);
         void* adjusted = nullptr;
-        if (!spec.info->FindField(name, nullptr, adjusted))
-            Fail(file, at, "unknown field '" + name + "' of " + spec.info->name);
+        if (!plan.info->FindField(name, nullptr, adjusted))
+            Fail(file, at, "unknown field '" + name + "' of " + plan.info->name);
         FieldValue field{value, scope, file, at};
-        auto it = std::find_if(spec.fields.begin(), spec.fields.end(), [&](auto& f) { return f.first == name; });
-        if (it != spec.fields.end()) it->second = std::move(field);
-        else spec.fields.emplace_back(name, std::move(field));
+        auto it = std::find_if(plan.fields.begin(), plan.fields.end(), [&](auto& f) { return f.first == name; });
+        if (it != plan.fields.end()) it->second = std::move(field);
+        else plan.fields.emplace_back(name, std::move(field));
     }
 }
 
 // {"path": "Barrel", "component": "Gun", "enabled": false, "fields": {...}} or object keys for the target.
-void SpecReader::ApplyOverride(ObjectSpec& instance, const Json& j, const std::string& file, const std::string& path,
+void PlanReader::ApplyOverride(ObjectPlan& instance, const Json& j, const std::string& file, const std::string& path,
                                int scope) {
     ExpectObject(j, file, path, "an override object");
     std::string target = j.contains("path") ? String(j["path"], file, ContentError::Child(path, "path")) : "";
-    ObjectSpec* spec = FindSpec(instance, target);
-    if (!spec) Fail(file, ContentError::Child(path, "path"), "the template has no object at '" + target + "'");
-    ComponentSpec* component = nullptr;
+    ObjectPlan* plan = FindPlan(instance, target);
+    if (!plan) Fail(file, ContentError::Child(path, "path"), "the template has no object at '" + target + "'");
+    ComponentPlan* component = nullptr;
     if (j.contains("component")) {
         std::string at = ContentError::Child(path, "component");
         std::string type = String(j["component"], file, at);
-        auto it = std::find_if(spec->components.begin(), spec->components.end(),
-                               [&](const ComponentSpec& c) { return c.info->name == type; });
-        if (it == spec->components.end()) Fail(file, at, "the object has no " + type + " component");
+        auto it = std::find_if(plan->components.begin(), plan->components.end(),
+                               [&](const ComponentPlan& c) { return c.info->name == type; });
+        if (it == plan->components.end()) Fail(file, at, "the object has no " + type + " component");
         component = &*it;
     }
     for (auto& [key, value] : j.items()) {
@@ -247,7 +247,7 @@ void SpecReader::ApplyOverride(ObjectSpec& instance, const Json& j, const std::s
         if ((key == "fields" || key == "enabled") && !component) Fail(file, at, "needs a 'component' to change");
         if (key == "fields") ReadFieldValues(*component, value, file, at, scope);
         else if (key == "enabled") component->enabled = Bool(value, file, at);
-        else if (!ReadProperty(*spec, key, value, file, at)) Fail(file, at, "unknown override key");
+        else if (!ReadProperty(*plan, key, value, file, at)) Fail(file, at, "unknown override key");
     }
 }
 

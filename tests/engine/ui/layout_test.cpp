@@ -3,8 +3,7 @@
 #include "engine/input/screen.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/grid_layout_group.h"
-#include "engine/ui/horizontal_layout_group.h"
-#include "engine/ui/vertical_layout_group.h"
+#include "engine/ui/horizontal_or_vertical_layout_group.h"
 #include "tests/engine/ui/ui_test_util.h"
 
 namespace {

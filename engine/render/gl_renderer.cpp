@@ -30,9 +30,11 @@
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_layout.h"
+#include "engine/render/trail_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/font.h"
 #include "engine/ui/image.h"
+#include "engine/ui/outline.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 
@@ -153,6 +155,23 @@ QuadVertex At(Vector2 p, Rect r, Rect uv, Color c) {
     float u = uv.x + (r.width != 0.f ? (p.x - r.x) / r.width : 0.f) * uv.width;
     float v = uv.y + (r.height != 0.f ? (p.y - r.y) / r.height : 0.f) * uv.height;
     return {p.x, p.y, u, v, c.r, c.g, c.b, c.a};
+}
+
+// A strip of quads through the points turned toward the eye, width and colour running from start to end.
+void AddStrip(std::vector<MeshVertex>& out, const std::vector<Vector3>& points, Vector3 eye, float startWidth,
+              float endWidth, Color startColor, Color endColor) {
+    if (points.size() < 2) return;
+    auto at = [&](size_t i) { return static_cast<float>(i) / static_cast<float>(points.size() - 1); };
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        Vector3 a = points[i], b = points[i + 1];
+        Vector3 side = glm::cross(b - a, eye - a);
+        if (glm::length(side) < 1e-6f) continue;
+        side = glm::normalize(side) * 0.5f;
+        float wa = startWidth + (endWidth - startWidth) * at(i), wb = startWidth + (endWidth - startWidth) * at(i + 1);
+        Color ca = Color::Lerp(startColor, endColor, at(i)), cb = Color::Lerp(startColor, endColor, at(i + 1));
+        AddQuad(out, Vertex(a - side * wa, {0.f, 0.f}, ca), Vertex(a + side * wa, {0.f, 1.f}, ca),
+                Vertex(b + side * wb, {1.f, 1.f}, cb), Vertex(b - side * wb, {1.f, 0.f}, cb));
+    }
 }
 
 }  // namespace
@@ -414,33 +433,27 @@ void GlRenderer::DrawSprites(int cullingMask) {
     }
 }
 
-// Lines are strips of quads turned toward the camera, widths and colours running from start to end.
+// Trails start at the object and run back to their oldest point.
 void GlRenderer::DrawLines(const Camera& camera, int cullingMask) {
     Vector3 eye = camera.transform()->position();
-    std::vector<MeshVertex> strip;
+    std::vector<MeshVertex> strips;
     for (LineRenderer* r : Object::FindObjectsOfType<LineRenderer>()) {
-        if (!Visible(*r, cullingMask) || r->positions.size() < 2) continue;
+        if (!Visible(*r, cullingMask)) continue;
         std::vector<Vector3> points = r->positions;
         if (!r->useWorldSpace)
             for (Vector3& p : points) p = r->transform()->TransformPoint(p);
-        if (r->loop) points.push_back(points.front());
-        auto at = [&](size_t i) { return static_cast<float>(i) / static_cast<float>(points.size() - 1); };
-        for (size_t i = 0; i + 1 < points.size(); ++i) {
-            Vector3 a = points[i], b = points[i + 1];
-            Vector3 side = glm::cross(b - a, eye - a);
-            if (glm::length(side) < 1e-6f) continue;
-            side = glm::normalize(side) * 0.5f;
-            float wa = r->startWidth + (r->endWidth - r->startWidth) * at(i);
-            float wb = r->startWidth + (r->endWidth - r->startWidth) * at(i + 1);
-            Color ca = Color::Lerp(r->startColor, r->endColor, at(i));
-            Color cb = Color::Lerp(r->startColor, r->endColor, at(i + 1));
-            AddQuad(strip, Vertex(a - side * wa, {0.f, 0.f}, ca), Vertex(a + side * wa, {0.f, 1.f}, ca),
-                    Vertex(b + side * wb, {1.f, 1.f}, cb), Vertex(b - side * wb, {1.f, 0.f}, cb));
-        }
+        if (r->loop && !points.empty()) points.push_back(points.front());
+        AddStrip(strips, points, eye, r->startWidth, r->endWidth, r->startColor, r->endColor);
+    }
+    for (TrailRenderer* r : Object::FindObjectsOfType<TrailRenderer>()) {
+        if (!Visible(*r, cullingMask)) continue;
+        std::vector<Vector3> points{r->transform()->position()};
+        for (int i = r->positionCount() - 1; i >= 0; --i) points.push_back(r->GetPosition(i));
+        AddStrip(strips, points, eye, r->startWidth, r->endWidth, r->startColor, r->endColor);
     }
     Surface s;
     s.texture = textures_->white();
-    DrawDynamic(strip, Matrix4x4(1.f), s);
+    DrawDynamic(strips, Matrix4x4(1.f), s);
 }
 
 void GlRenderer::DrawParticles(const Camera& camera) {
@@ -473,24 +486,39 @@ void GlRenderer::DrawCanvases() {
     batch_->End();
 }
 
+// An outline draws the graphic four more times behind itself, offset diagonally in the effect colour.
 void GlRenderer::DrawItem(const UIDrawItem& item) {
     batch_->SetClip(item.clipped, item.clip);
-    if (auto* image = dynamic_cast<const Image*>(item.graphic)) {
-        DrawImage(*image, item.rect, item.color);
-    } else if (auto* raw = dynamic_cast<const RawImage*>(item.graphic)) {
+    Canvas* canvas = item.graphic->canvas();
+    float scale = canvas && canvas->rootCanvas() ? canvas->rootCanvas()->scaleFactor() : 1.f;
+    auto* outline = item.graphic->gameObject()->GetComponent<Outline>();
+    if (outline && outline->enabled()) {
+        Color c = outline->effectColor.Clamped();
+        if (outline->useGraphicAlpha) c.a *= item.color.a;
+        Vector2 d = outline->effectDistance * scale;
+        for (Vector2 offset : {Vector2(d.x, d.y), Vector2(-d.x, d.y), Vector2(d.x, -d.y), Vector2(-d.x, -d.y)})
+            DrawGraphic(*item.graphic, Rect(item.rect.x + offset.x, item.rect.y + offset.y, item.rect.width, item.rect.height),
+                        c, scale, false);
+    }
+    DrawGraphic(*item.graphic, item.rect, item.color, scale, true);
+}
+
+void GlRenderer::DrawGraphic(const Graphic& graphic, Rect rect, Color color, float scale, bool tagColours) {
+    if (auto* image = dynamic_cast<const Image*>(&graphic)) {
+        DrawImage(*image, rect, color);
+    } else if (auto* raw = dynamic_cast<const RawImage*>(&graphic)) {
         batch_->SetTexture(textures_->Get(textures_->Named(raw->texture)), false);
-        batch_->Quad(item.rect, raw->uvRect, item.color);
-    } else if (auto* text = dynamic_cast<const Text*>(item.graphic)) {
-        Canvas* canvas = text->canvas();
-        float scale = canvas && canvas->rootCanvas() ? canvas->rootCanvas()->scaleFactor() : 1.f;
+        batch_->Quad(rect, raw->uvRect, color);
+    } else if (auto* text = dynamic_cast<const Text*>(&graphic)) {
         TextStyle style{text->font,
                         static_cast<float>(text->fontSize) * scale,
                         text->alignment,
                         text->horizontalOverflow == Text::HorizontalOverflow::Wrap,
                         text->verticalOverflow == Text::VerticalOverflow::Truncate,
                         text->supportRichText,
-                        text->lineSpacing};
-        DrawText(text->text, style, item.rect, item.color);
+                        text->lineSpacing,
+                        tagColours};
+        DrawText(text->text, style, rect, color);
     }
 }
 
@@ -584,7 +612,7 @@ void GlRenderer::DrawText(const std::string& text, const TextStyle& style, Rect 
         Rect box(std::round(laid.x) + g.left, std::round(laid.y) + g.bottom, static_cast<float>(g.width),
                  static_cast<float>(g.height));
         Rect uv(g.x / size, (g.y + g.height) / size, g.width / size, -g.height / size);
-        batch_->Quad(box, uv, laid.colored ? Color(laid.color.r, laid.color.g, laid.color.b, laid.color.a * color.a).Clamped()
+        batch_->Quad(box, uv, laid.colored && style.tagColours ? Color(laid.color.r, laid.color.g, laid.color.b, laid.color.a * color.a).Clamped()
                                           : color);
     }
 }
@@ -603,7 +631,7 @@ void GlRenderer::GUI() {
             continue;
         }
         if (cmd.kind != GUIDrawCommand::Kind::Label) {
-            auto background = textures_->Named(cmd.style.background);
+            auto background = textures_->Optional(cmd.style.background);
             float shade = cmd.kind == GUIDrawCommand::Kind::Button ? 0.3f : 0.15f;
             Color panel = background ? cmd.background : cmd.background * Color(shade, shade, shade, 0.75f);
             batch_->SetTexture(textures_->Get(background), false);
@@ -611,7 +639,7 @@ void GlRenderer::GUI() {
         }
         int fontSize = cmd.style.fontSize > 0 ? cmd.style.fontSize : kDefaultGuiFontSize;
         TextStyle style{cmd.style.font, static_cast<float>(fontSize), cmd.style.alignment, cmd.style.wordWrap, false,
-                        true, 1.f};
+                        true, 1.f, true};
         DrawText(cmd.text, style, rect, (cmd.color * cmd.style.textColor).Clamped());
     }
     batch_->End();

@@ -21,6 +21,7 @@ namespace engine {
 class Camera;
 class FontAtlas;
 class Font;
+class Graphic;
 class Image;
 class Material;
 class Mesh;
@@ -63,6 +64,7 @@ private:
         TextAnchor alignment = TextAnchor::UpperLeft;
         bool wrap = true, truncate = false, richText = false;
         float lineSpacing = 1.f;
+        bool tagColours = true;  // an outline paints every glyph in its own colour
     };
 
     Vector2 Viewport();
@@ -80,6 +82,7 @@ private:
 
     void DrawCanvases();
     void DrawItem(const UIDrawItem& item);
+    void DrawGraphic(const Graphic& graphic, Rect rect, Color color, float scale, bool tagColours);
     void DrawImage(const Image& image, Rect rect, Color color);
     void DrawText(const std::string& text, const TextStyle& style, Rect rect, Color color);
     FontAtlas* Atlas(const std::shared_ptr<Font>& font, float pixelSize);

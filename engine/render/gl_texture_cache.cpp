@@ -1,6 +1,9 @@
 #include "engine/render/gl_texture_cache.h"
 
+#include <filesystem>
+
 #include "engine/core/assets.h"
+#include "engine/render/content_file.h"
 #include "engine/render/font_atlas.h"
 #include "engine/render/texture_2d.h"
 
@@ -80,6 +83,12 @@ std::shared_ptr<Texture2D> GlTextureCache::Named(const std::string& name) {
     auto it = named_.find(name);
     if (it == named_.end()) it = named_.emplace(name, Assets::Load<Texture2D>(name)).first;
     return it->second;
+}
+
+std::shared_ptr<Texture2D> GlTextureCache::Optional(const std::string& name) {
+    if (name.empty()) return nullptr;
+    if (!named_.count(name) && !std::filesystem::exists(ContentPath("textures/" + name + ".png"))) named_[name] = nullptr;
+    return Named(name);
 }
 
 void GlTextureCache::Prune() {

@@ -26,6 +26,8 @@ public:
     GLuint Get(FontAtlas& atlas);
     // A texture asset by name; a missing one is looked for once and then stays null.
     std::shared_ptr<Texture2D> Named(const std::string& name);
+    // The same for a texture content may leave out (a GUI skin's background): missing is no error.
+    std::shared_ptr<Texture2D> Optional(const std::string& name);
     // Frees the copies of textures nobody holds any more.
     void Prune();
 

@@ -8,6 +8,29 @@
 
 namespace engine {
 
+namespace {
+
+uint32_t ReadBig(const std::vector<uint8_t>& d, size_t at, int bytes) {
+    uint32_t v = 0;
+    for (int i = 0; i < bytes; ++i) v = (v << 8) | d[at + i];
+    return v;
+}
+
+// stb_truetype trusts its input, so the font's header and table directory, and every table, must lie in the file.
+bool TablesFit(const std::vector<uint8_t>& d, size_t offset) {
+    if (offset + 12 > d.size()) return false;
+    size_t tables = ReadBig(d, offset + 4, 2);
+    if (offset + 12 + 16 * tables > d.size()) return false;
+    for (size_t t = 0; t < tables; ++t) {
+        size_t entry = offset + 12 + 16 * t;
+        uint64_t start = ReadBig(d, entry + 8, 4), length = ReadBig(d, entry + 12, 4);
+        if (start + length > d.size()) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 struct FontAtlas::Face {
     stbtt_fontinfo info;
 };
@@ -33,9 +56,10 @@ std::unique_ptr<FontAtlas> FontAtlas::Create(std::shared_ptr<const std::vector<u
         error = "font size must be above zero";
         return nullptr;
     }
-    int offset = stbtt_GetFontOffsetForIndex(file->data(), 0);
+    int offset = file->size() >= 16 ? stbtt_GetFontOffsetForIndex(file->data(), 0) : -1;
     auto face = std::make_unique<Face>();
-    if (offset < 0 || !stbtt_InitFont(&face->info, file->data(), offset)) {
+    if (offset < 0 || !TablesFit(*file, static_cast<size_t>(offset)) ||
+        !stbtt_InitFont(&face->info, file->data(), offset)) {
         error = "not a font file stb_truetype can read";
         return nullptr;
     }

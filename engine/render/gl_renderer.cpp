@@ -257,7 +257,7 @@ void GlRenderer::DrawScene() {
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    DrawMeshes(*camera, viewProjection);
+    DrawMeshes(*camera);
     // Sprites, lines and particles blend over the solid world without hiding each other.
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
@@ -305,7 +305,7 @@ GlRenderer::Surface GlRenderer::SurfaceOf(const std::shared_ptr<Material>& mater
     return s;
 }
 
-void GlRenderer::DrawMeshes(const Camera& camera, const Matrix4x4&) {
+void GlRenderer::DrawMeshes(const Camera& camera) {
     struct Item {
         std::shared_ptr<Mesh> mesh;
         const Renderer* renderer;
@@ -569,27 +569,33 @@ void GlRenderer::DrawImage(const Image& image, Rect rect, Color color) {
                         At(EdgePoint(rect, angles[i + 1]), rect, uv, color));
 }
 
+// A font file that can't be used is reported once; its texts fall back to the default face.
 FontAtlas* GlRenderer::Atlas(const std::shared_ptr<Font>& font, float pixelSize) {
     std::string path = font && !font->path.empty() ? font->path : kDefaultFontPath;
     int px = std::clamp(static_cast<int>(std::lround(pixelSize)), 1, 256);
     auto key = std::make_pair(path, px);
-    if (auto it = atlases_.find(key); it != atlases_.end()) return it->second.get();
-    auto& file = fontFiles_[path];
-    if (!file) {
-        std::ifstream in(path, std::ios::binary);
-        auto bytes = std::make_shared<std::vector<uint8_t>>(std::istreambuf_iterator<char>(in),
-                                                           std::istreambuf_iterator<char>());
-        if (!in && !in.eof()) bytes->clear();
-        file = std::move(bytes);
+    auto it = atlases_.find(key);
+    if (it == atlases_.end()) {
+        std::string error;
+        auto file = FontFile(path, error);
+        auto atlas = file ? FontAtlas::Create(file, static_cast<float>(px), error) : nullptr;
+        if (!atlas) Debug::LogError("font " + path + ": " + error);
+        it = atlases_.emplace(key, std::move(atlas)).first;
     }
-    std::string error;
-    auto atlas = FontAtlas::Create(file, static_cast<float>(px), error);
-    // A broken font file is reported once; its texts fall back to the default face.
-    if (!atlas) Debug::LogError("font " + path + ": " + error);
-    FontAtlas* result = atlas.get();
-    atlases_[key] = std::move(atlas);
-    if (!result && path != kDefaultFontPath) return Atlas(nullptr, pixelSize);
-    return result;
+    if (!it->second && path != kDefaultFontPath) return Atlas(nullptr, pixelSize);
+    return it->second.get();
+}
+
+std::shared_ptr<const std::vector<uint8_t>> GlRenderer::FontFile(const std::string& path, std::string& error) {
+    auto& file = fontFiles_[path];
+    if (file) return file;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "can't open the file";
+        return nullptr;
+    }
+    file = std::make_shared<std::vector<uint8_t>>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return file;
 }
 
 void GlRenderer::DrawText(const std::string& text, const TextStyle& style, Rect rect, Color color) {

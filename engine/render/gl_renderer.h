@@ -70,7 +70,7 @@ private:
     Vector2 Viewport();
     void DrawScene();
     void SetLighting(const Camera& camera);
-    void DrawMeshes(const Camera& camera, const Matrix4x4& viewProjection);
+    void DrawMeshes(const Camera& camera);
     void DrawMesh(const std::shared_ptr<Mesh>& mesh, const Renderer& renderer, bool transparentPass);
     void DrawDynamic(const std::vector<MeshVertex>& vertices, const Matrix4x4& model, const Surface& surface);
     void DrawSprites(int cullingMask);
@@ -86,6 +86,7 @@ private:
     void DrawImage(const Image& image, Rect rect, Color color);
     void DrawText(const std::string& text, const TextStyle& style, Rect rect, Color color);
     FontAtlas* Atlas(const std::shared_ptr<Font>& font, float pixelSize);
+    std::shared_ptr<const std::vector<uint8_t>> FontFile(const std::string& path, std::string& error);
 
     std::unique_ptr<GlProgram> lit_;
     std::unique_ptr<GlQuadBatch> batch_;

@@ -505,7 +505,7 @@ void GlRenderer::DrawItem(const UIDrawItem& item) {
 
 void GlRenderer::DrawGraphic(const Graphic& graphic, Rect rect, Color color, float scale, bool tagColours) {
     if (auto* image = dynamic_cast<const Image*>(&graphic)) {
-        DrawImage(*image, rect, color);
+        DrawImage(*image, rect, color, scale);
     } else if (auto* raw = dynamic_cast<const RawImage*>(&graphic)) {
         batch_->SetTexture(textures_->Get(textures_->Named(raw->texture)), false);
         batch_->Quad(rect, raw->uvRect, color);
@@ -522,7 +522,7 @@ void GlRenderer::DrawGraphic(const Graphic& graphic, Rect rect, Color color, flo
     }
 }
 
-void GlRenderer::DrawImage(const Image& image, Rect rect, Color color) {
+void GlRenderer::DrawImage(const Image& image, Rect rect, Color color, float scale) {
     Rect uv(0.f, 0.f, 1.f, 1.f);
     std::shared_ptr<Texture2D> texture = image.sprite ? image.sprite->texture : nullptr;
     if (texture && texture->width() > 0 && texture->height() > 0) {
@@ -536,7 +536,31 @@ void GlRenderer::DrawImage(const Image& image, Rect rect, Color color) {
         }
     }
     batch_->SetTexture(textures_->Get(texture), false);
-    if (image.type != Image::Type::Filled) return batch_->Quad(rect, uv, color);
+    if (image.type == Image::Type::Filled) return DrawFilled(image, rect, uv, color);
+    if (image.type == Image::Type::Sliced && texture) return DrawSliced(*image.sprite, rect, uv, color, scale);
+    batch_->Quad(rect, uv, color);
+}
+
+// The sprite's border keeps its size (in canvas units) at the edges; the middle stretches.
+void GlRenderer::DrawSliced(const Sprite& sprite, Rect rect, Rect uv, Color color, float scale) {
+    Vector4 b = sprite.border;
+    float tw = static_cast<float>(sprite.texture->width()), th = static_cast<float>(sprite.texture->height());
+    float left = b.x * scale, bottom = b.y * scale, right = b.z * scale, top = b.w * scale;
+    // Borders wider than the rect shrink together so the edges still meet.
+    float fitX = left + right > rect.width && left + right > 0.f ? rect.width / (left + right) : 1.f;
+    float fitY = bottom + top > rect.height && bottom + top > 0.f ? rect.height / (bottom + top) : 1.f;
+    float xs[4] = {rect.xMin(), rect.xMin() + left * fitX, rect.xMax() - right * fitX, rect.xMax()};
+    float ys[4] = {rect.yMin(), rect.yMin() + bottom * fitY, rect.yMax() - top * fitY, rect.yMax()};
+    float us[4] = {uv.xMin(), uv.xMin() + b.x / tw, uv.xMax() - b.z / tw, uv.xMax()};
+    float vs[4] = {uv.yMin(), uv.yMin() + b.y / th, uv.yMax() - b.w / th, uv.yMax()};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            if (xs[i + 1] > xs[i] && ys[j + 1] > ys[j])
+                batch_->Quad(Rect::MinMaxRect(xs[i], ys[j], xs[i + 1], ys[j + 1]),
+                             Rect::MinMaxRect(us[i], vs[j], us[i + 1], vs[j + 1]), color);
+}
+
+void GlRenderer::DrawFilled(const Image& image, Rect rect, Rect uv, Color color) {
     float f = image.drawFillAmount();
     if (image.fillMethod == Image::FillMethod::Vertical) {
         float cut = rect.height * (1.f - f), uvCut = uv.height * (1.f - f);

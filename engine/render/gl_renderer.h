@@ -26,6 +26,7 @@ class Image;
 class Material;
 class Mesh;
 class Renderer;
+class Sprite;
 class Text;
 struct UIDrawItem;
 struct GUIDrawCommand;
@@ -83,7 +84,9 @@ private:
     void DrawCanvases();
     void DrawItem(const UIDrawItem& item);
     void DrawGraphic(const Graphic& graphic, Rect rect, Color color, float scale, bool tagColours);
-    void DrawImage(const Image& image, Rect rect, Color color);
+    void DrawImage(const Image& image, Rect rect, Color color, float scale);
+    void DrawSliced(const Sprite& sprite, Rect rect, Rect uv, Color color, float scale);
+    void DrawFilled(const Image& image, Rect rect, Rect uv, Color color);
     void DrawText(const std::string& text, const TextStyle& style, Rect rect, Color color);
     FontAtlas* Atlas(const std::shared_ptr<Font>& font, float pixelSize);
     std::shared_ptr<const std::vector<uint8_t>> FontFile(const std::string& path, std::string& error);

@@ -45,6 +45,7 @@ namespace {
 constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 constexpr Color kNoCameraColour(0.05f, 0.05f, 0.07f, 1.f);
 constexpr int kDefaultGuiFontSize = 13;
+constexpr size_t kMaxPointLights = 4;  // the lit shader's arrays
 
 const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
@@ -81,6 +82,10 @@ uniform int uLit;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+uniform int uPointCount;
+uniform vec3 uPointPosition[4];
+uniform vec3 uPointColor[4];
+uniform float uPointRange[4];
 uniform int uFogMode;
 uniform vec3 uFogColor;
 uniform float uFogStart;
@@ -94,7 +99,13 @@ void main() {
     if (uLit == 1) {
         float len = length(vNormal);
         vec3 n = len > 1e-6 ? vNormal / len : vec3(0.0, 1.0, 0.0);
-        rgb = base.rgb * (uAmbient + uLightColor * max(dot(n, -uLightDirection), 0.0));
+        vec3 light = uAmbient + uLightColor * max(dot(n, -uLightDirection), 0.0);
+        for (int i = 0; i < uPointCount; ++i) {
+            vec3 to = uPointPosition[i] - vWorld;
+            float d = length(to) / max(uPointRange[i], 1e-4);
+            if (d < 1.0) light += uPointColor[i] * max(dot(n, normalize(to)), 0.0) * (1.0 - d) / (1.0 + 25.0 * d * d);
+        }
+        rgb = base.rgb * light;
     }
     if (uFogMode != 0) {
         float d = length(vWorld - uEye);
@@ -262,7 +273,7 @@ void GlRenderer::DrawScene() {
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     lit_->Set("uLit", 0);
-    DrawSprites(camera->cullingMask);
+    DrawSprites(*camera);
     DrawLines(*camera, camera->cullingMask);
     DrawParticles(*camera);
     glDepthMask(GL_TRUE);
@@ -286,12 +297,31 @@ void GlRenderer::SetLighting(const Camera& camera) {
     lit_->Set("uLightDirection", glm::length(direction) > 1e-6f ? glm::normalize(direction) : Vector3(0.f, -1.f, 0.f));
     lit_->Set("uLightColor", Rgb(colour));
     lit_->Set("uAmbient", Rgb(settings.ambientLight * settings.ambientIntensity));
+    SetPointLights(camera);
     lit_->Set("uFogMode", settings.fog ? static_cast<int>(settings.fogMode) : 0);
     lit_->Set("uFogColor", Rgb(settings.fogColor.Clamped()));
     lit_->Set("uFogStart", settings.fogStartDistance);
     lit_->Set("uFogEnd", settings.fogEndDistance);
     lit_->Set("uFogDensity", settings.fogDensity);
     lit_->Set("uEye", camera.transform()->position());
+}
+
+// The point lights nearest the camera, as many as the shader takes.
+void GlRenderer::SetPointLights(const Camera& camera) {
+    Vector3 eye = camera.transform()->position();
+    std::vector<const Light*> points;
+    for (Light* light : Object::FindObjectsOfType<Light>())
+        if (light->enabled() && light->type == LightType::Point && light->range > 0.f) points.push_back(light);
+    auto distance = [&](const Light* l) { return glm::length(l->transform()->position() - eye); };
+    std::sort(points.begin(), points.end(), [&](const Light* a, const Light* b) { return distance(a) < distance(b); });
+    points.resize(std::min<size_t>(points.size(), kMaxPointLights));
+    lit_->Set("uPointCount", static_cast<int>(points.size()));
+    for (size_t i = 0; i < points.size(); ++i) {
+        std::string at = "[" + std::to_string(i) + "]";
+        lit_->Set(("uPointPosition" + at).c_str(), points[i]->transform()->position());
+        lit_->Set(("uPointColor" + at).c_str(), Rgb(points[i]->color * points[i]->intensity));
+        lit_->Set(("uPointRange" + at).c_str(), points[i]->range);
+    }
 }
 
 GlRenderer::Surface GlRenderer::SurfaceOf(const std::shared_ptr<Material>& material) {
@@ -410,27 +440,38 @@ void GlRenderer::DrawDynamic(const std::vector<MeshVertex>& vertices, const Matr
     glBindVertexArray(0);
 }
 
-// A sprite lies in the object's XY plane around its pivot, one unit per pixelsPerUnit pixels.
-void GlRenderer::DrawSprites(int cullingMask) {
-    for (SpriteRenderer* r : Object::FindObjectsOfType<SpriteRenderer>()) {
-        if (!r->sprite || !Visible(*r, cullingMask)) continue;
-        const Sprite& sprite = *r->sprite;
-        Vector2 size = sprite.pixelsPerUnit > 0.f ? sprite.size() : Vector2(1.f);
-        Vector2 lo = -sprite.pivot * size, hi = lo + size;
-        Rect uv(0.f, 0.f, 1.f, 1.f);
-        if (sprite.texture && sprite.texture->width() > 0 && sprite.texture->height() > 0) {
-            float w = static_cast<float>(sprite.texture->width()), h = static_cast<float>(sprite.texture->height());
-            uv = Rect(sprite.rect.x / w, sprite.rect.y / h, sprite.rect.width / w, sprite.rect.height / h);
-        }
-        float u0 = r->flipX ? uv.xMax() : uv.xMin(), u1 = r->flipX ? uv.xMin() : uv.xMax();
-        float v0 = r->flipY ? uv.yMax() : uv.yMin(), v1 = r->flipY ? uv.yMin() : uv.yMax();
-        std::vector<MeshVertex> quad;
-        AddQuad(quad, Vertex({lo.x, lo.y, 0.f}, {u0, v0}, r->color), Vertex({lo.x, hi.y, 0.f}, {u0, v1}, r->color),
-                Vertex({hi.x, hi.y, 0.f}, {u1, v1}, r->color), Vertex({hi.x, lo.y, 0.f}, {u1, v0}, r->color));
-        Surface s;
-        s.texture = textures_->Get(sprite.texture);
-        DrawDynamic(quad, r->transform()->localToWorldMatrix(), s);
+// A sprite lies in the object's XY plane around its pivot, one unit per pixelsPerUnit pixels. Higher sorting
+// orders draw later; within one order, far to near.
+void GlRenderer::DrawSprites(const Camera& camera) {
+    Vector3 eye = camera.transform()->position();
+    std::vector<std::pair<const SpriteRenderer*, float>> sprites;
+    for (SpriteRenderer* r : Object::FindObjectsOfType<SpriteRenderer>())
+        if (r->sprite && Visible(*r, camera.cullingMask))
+            sprites.emplace_back(r, glm::length(r->transform()->position() - eye));
+    std::stable_sort(sprites.begin(), sprites.end(), [](const auto& a, const auto& b) {
+        return a.first->sortingOrder != b.first->sortingOrder ? a.first->sortingOrder < b.first->sortingOrder
+                                                              : a.second > b.second;
+    });
+    for (const auto& [r, distance] : sprites) DrawSprite(*r);
+}
+
+void GlRenderer::DrawSprite(const SpriteRenderer& r) {
+    const Sprite& sprite = *r.sprite;
+    Vector2 size = sprite.pixelsPerUnit > 0.f ? sprite.size() : Vector2(1.f);
+    Vector2 lo = -sprite.pivot * size, hi = lo + size;
+    Rect uv(0.f, 0.f, 1.f, 1.f);
+    if (sprite.texture && sprite.texture->width() > 0 && sprite.texture->height() > 0) {
+        float w = static_cast<float>(sprite.texture->width()), h = static_cast<float>(sprite.texture->height());
+        uv = Rect(sprite.rect.x / w, sprite.rect.y / h, sprite.rect.width / w, sprite.rect.height / h);
     }
+    float u0 = r.flipX ? uv.xMax() : uv.xMin(), u1 = r.flipX ? uv.xMin() : uv.xMax();
+    float v0 = r.flipY ? uv.yMax() : uv.yMin(), v1 = r.flipY ? uv.yMin() : uv.yMax();
+    std::vector<MeshVertex> quad;
+    AddQuad(quad, Vertex({lo.x, lo.y, 0.f}, {u0, v0}, r.color), Vertex({lo.x, hi.y, 0.f}, {u0, v1}, r.color),
+            Vertex({hi.x, hi.y, 0.f}, {u1, v1}, r.color), Vertex({hi.x, lo.y, 0.f}, {u1, v0}, r.color));
+    Surface s;
+    s.texture = textures_->Get(sprite.texture);
+    DrawDynamic(quad, r.transform()->localToWorldMatrix(), s);
 }
 
 // Trails start at the object and run back to their oldest point.

@@ -27,6 +27,7 @@ class Material;
 class Mesh;
 class Renderer;
 class Sprite;
+class SpriteRenderer;
 class Text;
 struct UIDrawItem;
 struct GUIDrawCommand;
@@ -74,7 +75,9 @@ private:
     void DrawMeshes(const Camera& camera);
     void DrawMesh(const std::shared_ptr<Mesh>& mesh, const Renderer& renderer, bool transparentPass);
     void DrawDynamic(const std::vector<MeshVertex>& vertices, const Matrix4x4& model, const Surface& surface);
-    void DrawSprites(int cullingMask);
+    void SetPointLights(const Camera& camera);
+    void DrawSprites(const Camera& camera);
+    void DrawSprite(const SpriteRenderer& renderer);
     void DrawLines(const Camera& camera, int cullingMask);
     void DrawParticles(const Camera& camera);
     Surface SurfaceOf(const std::shared_ptr<Material>& material);

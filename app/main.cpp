@@ -1,6 +1,5 @@
 // voxel-shooter: runs the game from content/, in a window or headless.
 #include <SDL2/SDL.h>
-#include <epoxy/gl.h>
 
 #include <cerrno>
 #include <cmath>
@@ -15,6 +14,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/input/sdl_input.h"
+#include "engine/render/gl_renderer.h"
 #include "engine/services/application.h"
 
 namespace {
@@ -27,9 +27,6 @@ constexpr const char* kUsage =
     "  --seconds S    stop after S seconds of game time\n"
     "  --data-dir DIR keep preferences and saves in DIR (else $VS_DATA_DIR, else the user data folder)\n"
     "  --content DIR  read the game's content from DIR\n";
-
-// Background of a frame before anything is drawn.
-constexpr float kClearColour[4] = {0.192f, 0.302f, 0.475f, 1.f};
 
 struct Options {
     bool headless = false;
@@ -116,6 +113,7 @@ bool RunWindowed(engine::Runtime& rt, const Options& o, std::string& error) {
         return false;
     }
     SDL_GL_SetSwapInterval(1);
+    engine::GlRenderer& renderer = rt.Module<engine::GlRenderer>();
     // The window's events feed the input layer, which then needs no polling of its own.
     auto input = std::make_unique<engine::SdlInput>(false);
     engine::SdlInput* events = input.get();
@@ -137,13 +135,9 @@ bool RunWindowed(engine::Runtime& rt, const Options& o, std::string& error) {
         Uint64 now = SDL_GetPerformanceCounter();
         rt.Frame(static_cast<float>(static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency())));
         last = now;
-        int width = 0, height = 0;
-        SDL_GL_GetDrawableSize(window, &width, &height);
-        glViewport(0, 0, width, height);
-        glClearColor(kClearColour[0], kClearColour[1], kClearColour[2], kClearColour[3]);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         SDL_GL_SwapWindow(window);
     }
+    renderer.Release();
     SDL_GL_DeleteContext(gl);
     SDL_DestroyWindow(window);
     SDL_Quit();

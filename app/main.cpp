@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/audio/audio_system.h"
 #include "engine/content/content.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"
@@ -114,6 +115,8 @@ bool RunWindowed(engine::Runtime& rt, const Options& o, std::string& error) {
     }
     SDL_GL_SetSwapInterval(1);
     engine::GlRenderer& renderer = rt.Module<engine::GlRenderer>();
+    // Sound is a nicety: without an output device the game plays on silently.
+    engine::AudioSystem::Current().OpenDevice();
     // The window's events feed the input layer, which then needs no polling of its own.
     auto input = std::make_unique<engine::SdlInput>(false);
     engine::SdlInput* events = input.get();

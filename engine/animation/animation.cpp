@@ -9,7 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/math/mathf.h"
-#include "engine/render/content_file.h"
+#include "engine/services/content_file.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
-#include "engine/render/content_file.h"
+#include "engine/services/content_file.h"
 
 namespace engine {
 

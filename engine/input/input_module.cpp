@@ -7,16 +7,9 @@
 #include "engine/core/runtime.h"
 #include "engine/input/scripted_input.h"
 #include "engine/math/mathf.h"
+#include "engine/services/content_file.h"
 
 namespace engine {
-namespace {
-
-std::string ContentPath(const std::string& relative) {
-    const std::string& dir = Runtime::Current().options().contentDir;
-    return (dir.empty() ? std::string(VS_CONTENT_DIR) : dir) + "/" + relative;
-}
-
-}  // namespace
 
 InputModule::InputModule() : source_(std::make_unique<ScriptedInput>()) {
     SetMap(InputMap::Load(ContentPath("input.json")));

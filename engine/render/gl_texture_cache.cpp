@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/assets.h"
-#include "engine/render/content_file.h"
+#include "engine/services/content_file.h"
 #include "engine/render/font_atlas.h"
 #include "engine/render/texture_2d.h"
 

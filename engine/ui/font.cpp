@@ -3,14 +3,10 @@
 #include <filesystem>
 
 #include "engine/core/assets.h"
+#include "engine/services/content_file.h"
 
 namespace engine {
 namespace {
-
-std::filesystem::path ContentDir() {
-    const std::string& dir = Runtime::Current().options().contentDir;
-    return dir.empty() ? std::filesystem::path(VS_CONTENT_DIR) : std::filesystem::path(dir);
-}
 
 std::shared_ptr<Font> LoadFont(const std::string& name) {
     if (name.empty() || name.find("..") != std::string::npos) return nullptr;  // stays inside content
@@ -18,9 +14,9 @@ std::shared_ptr<Font> LoadFont(const std::string& name) {
     font->name = name;
     if (name == "Arial") return font;
     for (const char* ext : {".ttf", ".otf", ".ttc"}) {
-        auto file = ContentDir() / "fonts" / (name + ext);
+        std::string file = ContentPath("fonts/" + name + ext);
         if (std::filesystem::exists(file)) {
-            font->path = file.string();
+            font->path = file;
             return font;
         }
     }

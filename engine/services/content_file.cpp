@@ -1,4 +1,4 @@
-#include "engine/render/content_file.h"
+#include "engine/services/content_file.h"
 
 #include <fstream>
 

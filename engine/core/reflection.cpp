@@ -89,26 +89,28 @@ void TypeInfo::ForEachField(const void* self, const std::function<void(const Fie
     ForEachField(const_cast<void*>(self), [&](const FieldInfo& f, void* p) { visit(f, p); });
 }
 
-const FieldInfo* TypeInfo::FindField(const std::string& field, void* self, void*& adjusted) const {
-    for (const FieldInfo& f : fields)
-        if (f.name == field) {
-            adjusted = self;
-            return &f;
-        }
-    for (const BaseLink& b : bases)
-        if (const FieldInfo* f = b.info->FindField(field, b.upcast(self), adjusted)) return f;
-    return nullptr;
-}
-
-const MethodInfo* TypeInfo::FindMethod(const std::string& method, void* self, void*& adjusted) const {
-    for (const MethodInfo& m : methods)
-        if (m.name == method) {
+namespace {
+// A named entry of members (fields or methods) here or in a base, with self adjusted to the class declaring it.
+template <class Info>
+const Info* FindMember(const TypeInfo& type, std::vector<Info> TypeInfo::*members, const std::string& name, void* self,
+                       void*& adjusted) {
+    for (const Info& m : type.*members)
+        if (m.name == name) {
             adjusted = self;
             return &m;
         }
-    for (const BaseLink& b : bases)
-        if (const MethodInfo* m = b.info->FindMethod(method, b.upcast(self), adjusted)) return m;
+    for (const TypeInfo::BaseLink& b : type.bases)
+        if (const Info* m = FindMember(*b.info, members, name, b.upcast(self), adjusted)) return m;
     return nullptr;
+}
+}  // namespace
+
+const FieldInfo* TypeInfo::FindField(const std::string& field, void* self, void*& adjusted) const {
+    return FindMember(*this, &TypeInfo::fields, field, self, adjusted);
+}
+
+const MethodInfo* TypeInfo::FindMethod(const std::string& method, void* self, void*& adjusted) const {
+    return FindMember(*this, &TypeInfo::methods, method, self, adjusted);
 }
 
 void ReadFields(const TypeInfo& info, void* self, const Json& object, const RefCodec& codec) {

@@ -169,6 +169,59 @@ TEST(AnimatorControllerLoad, ReadsFromContentAndNamesTheFaultyPath) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(AnimatorControllerLoad, NumbersOutOfRangeAreRefusedByPath) {
+    Runtime rt;
+    Assets::Add("Slide", AnimationClip::FromJson(Json::parse(R"({"length": 2})"), "Slide"));
+    const char* bad[][2] = {
+        {R"({"parameters": [{"name": "P", "default": 1e39}], "layers": [{"states": [{"name": "A"}]}]})",
+         "parameters[0].default: must be a finite number, got inf"},
+        {R"({"layers": [{"weight": 1.5, "states": [{"name": "A"}]}]})", "layers[0].weight: must be between 0 and 1"},
+        {R"({"layers": [{"states": [{"name": "A", "length": 1e39}]}]})",
+         "layers[0].states[0].length: must be a finite number above 0, got inf"},
+        {R"({"layers": [{"states": [{"name": "A", "length": -2}]}]})", "layers[0].states[0].length: must be a finite"},
+        {R"({"layers": [{"states": [{"name": "A", "speed": -1e39}]}]})",
+         "layers[0].states[0].speed: must be a finite number, got -inf"},
+        {R"({"layers": [{"states": [{"name": "A", "events": [{"time": 1.5, "function": "F"}]}]}]})",
+         "layers[0].states[0].events[0].time: must be between 0 and 1"},
+        {R"({"layers": [{"states": [{"name": "A", "motion": "Slide", "events": [{"time": 1.5, "function": "F"}]}]}]})", ""},
+        {R"({"layers": [{"states": [{"name": "A", "transitions": [{"to": "A", "hasExitTime": true, "exitTime": 1e39}]}]}]})",
+         "layers[0].states[0].transitions[0].exitTime: must be a finite number of at least 0, got inf"},
+        {R"({"layers": [{"states": [{"name": "A"}], "anyState": [{"to": "A", "hasExitTime": true, "duration": 1e39}]}]})",
+         "layers[0].anyState[0].duration: must be a finite number of at least 0, got inf"},
+        {R"({"parameters": [{"name": "P"}], "layers": [{"states": [{"name": "A", "transitions": [{"to": "A",
+            "conditions": [{"parameter": "P", "mode": "greater", "threshold": 1e39}]}]}]}]})",
+         "layers[0].states[0].transitions[0].conditions[0].threshold: must be a finite number, got inf"},
+        {R"({"layers": [{"states": [{"name": "A", "motion": "Nowhere"}]}]})", "layers[0].states[0].motion: no clip named 'Nowhere'"},
+        {R"({"layers": [{"states": [{"name": "A", "clip": "Slide", "length": 3}]}]})",
+         "layers[0].states[0].length: a state with a clip takes the clip's length"},
+        {R"({"layers": [{"states": [{"name": "A", "clip": "Slide", "motion": "Slide"}]}]})", "layers[0].states[0].clip"},
+    };
+    for (auto& [json, says] : bad) {
+        SCOPED_TRACE(json);
+        try {
+            AnimatorController::FromJson(Json::parse(json), "X");
+            if (*says) ADD_FAILURE() << "accepted";
+        } catch (const std::runtime_error& e) {
+            if (!*says) ADD_FAILURE() << e.what();
+            EXPECT_TRUE(std::string(e.what()).starts_with(says)) << e.what();
+        }
+    }
+}
+
+TEST(AnimatorControllerLoad, AStateOnAnInfiniteClipIsRefusedWithBothFilesNamed) {
+    auto dir = std::filesystem::temp_directory_path() / ("animator_infinite_clip_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "animators");
+    std::filesystem::create_directories(dir / "clips");
+    std::ofstream(dir / "clips" / "Endless.json") << R"({"length": 1e39, "wrapMode": "loop"})";
+    std::ofstream(dir / "animators" / "Panel.json") << R"({"layers": [{"states": [{"name": "Open", "motion": "Endless"}]}]})";
+    Runtime rt(Frames(1.f / 60.f, dir.string()));
+    LogCapture log;
+    EXPECT_FALSE(Assets::Load<AnimatorController>("Panel"));
+    EXPECT_TRUE(log.Contains("clips/Endless.json: length: must be a finite number above 0, got inf"));
+    EXPECT_TRUE(log.Contains("animators/Panel.json: layers[0].states[0].motion: no clip named 'Endless'"));
+    std::filesystem::remove_all(dir);
+}
+
 TEST(AnimatorControllerCode, AFaultyControllerBuiltInCodeIsRefusedOnceAndTheAnimatorStaysQuiet) {
     Runtime rt;
     auto c = std::make_shared<AnimatorController>();

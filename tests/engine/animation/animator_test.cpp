@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -151,6 +152,117 @@ TEST_F(AnimatorTest, IkPassReachesTheObjectsBehavioursAndSpeedScalesTime) {
     EXPECT_EQ(receiver->ikCalls, 4);
 }
 
+class AnimatorTestPanel : public Behaviour {
+public:
+    float alpha = 0.f;
+    std::vector<std::string> marks;
+    static void Reflect(Reflection<AnimatorTestPanel>& r) {
+        r.Field("alpha", &AnimatorTestPanel::alpha).Method("Mark", &AnimatorTestPanel::Mark);
+    }
+    void Mark(const std::string& what) { marks.push_back(what); }
+};
+ENGINE_REGISTER_COMPONENT(AnimatorTestPanel);
+
+// A result-screen panel: "Closed" holds it at x = 20, "Open" slides it from 0 to 100 and fades it in over 1 s,
+// "Flash" (a 2 s clip) goes back to "Closed" halfway, "Pulse" loops with events from its clip and its own.
+const char* kPanelClips[][2] = {
+    {"PanelClosed", R"({"length": 1, "curves": [{"path": "Panel", "property": "localPosition.x", "keys": [[0, 20], [1, 20]]}]})"},
+    {"PanelOpen", R"({"length": 1, "curves": [
+        {"path": "Panel", "property": "localPosition.x", "keys": [[0, 0], [1, 100]]},
+        {"path": "Panel", "component": "AnimatorTestPanel", "property": "alpha", "keys": [[0, 0], [1, 1]]}]})"},
+    {"PanelFlash", R"({"length": 2})"},
+    {"PanelPulse", R"({"length": 1, "events": [{"time": 0.8, "function": "Mark", "argument": "clip 0.8"},
+                                               {"time": 0.3, "function": "Mark", "argument": "clip 0.3"}]})"},
+};
+const char* kPanelController = R"({
+  "parameters": [{"name": "Open", "type": "trigger"}],
+  "layers": [{"name": "Base", "states": [
+    {"name": "Closed", "motion": "PanelClosed",
+     "transitions": [{"to": "Open", "duration": 0.25, "conditions": [{"parameter": "Open"}]}]},
+    {"name": "Open", "clip": "PanelOpen", "loop": false},
+    {"name": "Flash", "motion": "PanelFlash", "transitions": [{"to": "Closed", "hasExitTime": true, "exitTime": 0.5}]},
+    {"name": "Pulse", "motion": "PanelPulse", "events": [{"time": 0.5, "function": "Mark", "argument": "state 0.5"}]}
+  ]}]
+})";
+
+// The panel object under an animator root; the runtime's frame time is the case's.
+struct PanelRig {
+    explicit PanelRig(float frameTime) : rt(Frames(frameTime)) {
+        for (auto& [name, json] : kPanelClips) Assets::Add(name, AnimationClip::FromJson(Json::parse(json), name));
+        Assets::Add("Panel", AnimatorController::FromJson(Json::parse(kPanelController), "Panel"));
+        GameObject* root = GameObject::Create("ResultScreen");
+        panelObject = GameObject::Create("Panel", root->transform());
+        panel = panelObject->AddComponent<AnimatorTestPanel>();
+        events = root->AddComponent<AnimatorTestPanel>();
+        animator = root->AddComponent<Animator>();
+        animator->runtimeAnimatorController = Assets::Load<AnimatorController>("Panel");
+    }
+    float X() const { return panelObject->transform()->localPosition().x; }
+
+    Runtime rt;
+    GameObject* panelObject = nullptr;
+    AnimatorTestPanel* panel = nullptr;
+    AnimatorTestPanel* events = nullptr;
+    Animator* animator = nullptr;
+};
+
+TEST(AnimatorMotion, AStatePlaysItsClipOnTheObjectsChildrenAndFields) {
+    PanelRig rig(0.05f);
+    rig.animator->Play("Open");
+    rig.rt.RunFrames(10);
+    EXPECT_NEAR(rig.X(), 50.f, 1e-3f);
+    EXPECT_NEAR(rig.panel->alpha, 0.5f, 1e-5f);
+    AnimatorStateInfo info = rig.animator->GetCurrentAnimatorStateInfo(0);
+    EXPECT_TRUE(info.IsName("Open"));
+    EXPECT_NEAR(info.normalizedTime(), 0.5f, 1e-4f);
+    EXPECT_EQ(info.length(), 1.f) << "from the clip";
+
+    rig.rt.RunFrames(20);
+    EXPECT_NEAR(rig.X(), 100.f, 1e-3f) << "a state that does not loop holds its last pose";
+    EXPECT_NEAR(rig.animator->GetCurrentAnimatorStateInfo(0).normalizedTime(), 1.5f, 1e-3f);
+}
+
+TEST(AnimatorMotion, ATransitionBlendsBothClipsByItsWeight) {
+    PanelRig rig(0.05f);
+    rig.rt.RunFrames(2);
+    EXPECT_NEAR(rig.X(), 20.f, 1e-4f);
+    rig.animator->SetTrigger("Open");
+    // Each frame of the 0.25 s fade: (1 - w) * 20 from Closed + w * (100 * t) from Open, t the time into Open.
+    const float expected[] = {20.f, 17.f, 16.f, 17.f, 20.f, 25.f, 30.f};
+    for (size_t frame = 0; frame < std::size(expected); ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        rig.rt.RunFrames(1);
+        EXPECT_NEAR(rig.X(), expected[frame], 1e-3f);
+    }
+    EXPECT_TRUE(rig.animator->GetCurrentAnimatorStateInfo(0).IsName("Open"));
+    EXPECT_NEAR(rig.panel->alpha, 0.3f, 1e-4f);
+}
+
+TEST(AnimatorMotion, ExitTimeIsMeasuredOnTheClipsLength) {
+    PanelRig rig(0.05f);
+    rig.animator->Play("Flash");
+    rig.rt.RunFrames(10);
+    EXPECT_NEAR(rig.animator->GetCurrentAnimatorStateInfo(0).normalizedTime(), 0.25f, 1e-4f);
+    rig.rt.RunFrames(9);
+    EXPECT_TRUE(rig.animator->GetCurrentAnimatorStateInfo(0).IsName("Flash"));
+    rig.rt.RunFrames(1);
+    EXPECT_TRUE(rig.animator->GetCurrentAnimatorStateInfo(0).IsName("Closed"));
+}
+
+TEST(AnimatorMotion, ClipAndStateEventsFireOncePerLoopInTimeOrderWhateverTheFrameStep) {
+    const std::vector<std::string> loop = {"clip 0.3", "state 0.5", "clip 0.8"};
+    for (float frameTime : {0.05f, 0.3f}) {
+        SCOPED_TRACE(frameTime);
+        PanelRig rig(frameTime);
+        rig.animator->Play("Pulse");
+        rig.rt.RunFrames(static_cast<int>(std::lround(3.f / frameTime)));
+        std::vector<std::string> expected;
+        for (int i = 0; i < 3; ++i) expected.insert(expected.end(), loop.begin(), loop.end());
+        EXPECT_EQ(rig.events->marks, expected);
+        EXPECT_TRUE(rig.panel->marks.empty()) << "events go to the animator's own object";
+    }
+}
+
 TEST(AnimatorControllerLoad, ReadsFromContentAndNamesTheFaultyPath) {
     auto dir = std::filesystem::temp_directory_path() / ("animator_controller_load_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "animators");
@@ -198,6 +310,7 @@ TEST(AnimatorControllerLoad, NumbersOutOfRangeAreRefusedByPath) {
     };
     for (auto& [json, says] : bad) {
         SCOPED_TRACE(json);
+        LogCapture log;  // a missing clip also logs its own file
         try {
             AnimatorController::FromJson(Json::parse(json), "X");
             if (*says) ADD_FAILURE() << "accepted";

@@ -38,6 +38,7 @@ AnimationCurve ParseKeys(const Json& keys) {
 
 CurveBinding ParseCurve(const Json& j) {
     if (!j.is_object()) throw std::runtime_error("expected a curve object");
+    RequireKnownKeys(j, {"path", "component", "property", "keys"});
     CurveBinding b;
     b.path = j.value("path", "");
     b.component = j.value("component", "");
@@ -81,6 +82,7 @@ void AnimationClip::AddEvent(AnimationEvent e) {
 
 std::shared_ptr<AnimationClip> AnimationClip::FromJson(const Json& j, const std::string& clipName) {
     if (!j.is_object()) throw std::runtime_error("expected a clip object");
+    RequireKnownKeys(j, {"length", "layer", "wrapMode", "curves", "events"});
     auto clip = std::make_shared<AnimationClip>();
     clip->name = clipName;
     if (j.contains("length")) clip->length = JsonFloat(j["length"], "length");

@@ -1,5 +1,6 @@
 #include "engine/animation/animation_content.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <sstream>
@@ -26,6 +27,11 @@ float JsonFloat(const nlohmann::json& number, const std::string& where) {
     // Narrowing an out-of-range double is undefined; name it infinity instead.
     if (std::abs(d) > std::numeric_limits<float>::max()) return std::copysign(std::numeric_limits<float>::infinity(), d);
     return static_cast<float>(d);
+}
+
+void RequireKnownKeys(const nlohmann::json& object, std::initializer_list<std::string_view> known) {
+    for (auto& [key, value] : object.items())
+        if (std::find(known.begin(), known.end(), key) == known.end()) throw std::runtime_error(key + ": unknown key");
 }
 
 void RequireFinite(float value, const std::string& where) {

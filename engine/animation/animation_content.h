@@ -1,6 +1,8 @@
 #pragma once
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -10,6 +12,9 @@ namespace engine {
 // A JSON number as a float; values beyond a float's range come out as infinity, for the checks to refuse.
 // Anything else throws "where: expected a number".
 float JsonFloat(const nlohmann::json& number, const std::string& where);
+
+// A key of object that is not among known throws "key: unknown key", so a typo never passes silently.
+void RequireKnownKeys(const nlohmann::json& object, std::initializer_list<std::string_view> known);
 
 void RequireFinite(float value, const std::string& where);
 void RequireAbove0(float value, const std::string& where);   // finite and above 0

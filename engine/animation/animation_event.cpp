@@ -45,6 +45,7 @@ void Call(GameObject& target, const AnimationEvent& e) {
 
 AnimationEvent ParseAnimationEvent(const nlohmann::json& j) {
     if (!j.is_object()) throw std::runtime_error("expected an event object");
+    RequireKnownKeys(j, {"time", "function", "argument"});
     AnimationEvent e;
     if (!j.contains("function") || !j["function"].is_string()) throw std::runtime_error("function: expected a name");
     e.functionName = j["function"].get<std::string>();

@@ -56,6 +56,7 @@ AnimatorConditionMode ParseMode(const std::string& s) {
 
 AnimatorTransition ParseTransition(const Json& j) {
     if (!j.is_object()) throw std::runtime_error("expected a transition object");
+    RequireKnownKeys(j, {"to", "conditions", "hasExitTime", "exitTime", "duration", "canTransitionToSelf"});
     AnimatorTransition t;
     t.destination = Get<std::string>(j, "to", "");
     t.hasExitTime = Get(j, "hasExitTime", false);
@@ -66,6 +67,8 @@ AnimatorTransition ParseTransition(const Json& j) {
     for (size_t i = 0; i < conditions.size(); ++i)
         t.conditions.push_back(AtPath("conditions[" + std::to_string(i) + "]", [&] {
             const Json& c = conditions[i];
+            if (!c.is_object()) throw std::runtime_error("expected a condition object");
+            RequireKnownKeys(c, {"parameter", "mode", "threshold"});
             return AnimatorCondition{ParseMode(Get<std::string>(c, "mode", "if")), Get<std::string>(c, "parameter", ""),
                                      GetFloat(c, "threshold", 0.f)};
         }));
@@ -93,6 +96,7 @@ std::shared_ptr<AnimationClip> ParseMotion(const Json& j) {
 
 AnimatorState ParseState(const Json& j) {
     if (!j.is_object()) throw std::runtime_error("expected a state object");
+    RequireKnownKeys(j, {"name", "motion", "clip", "length", "speed", "loop", "events", "behaviours", "transitions"});
     AnimatorState s;
     s.name = Get<std::string>(j, "name", "");
     s.motion = ParseMotion(j);
@@ -109,6 +113,7 @@ AnimatorState ParseState(const Json& j) {
 
 AnimatorLayer ParseLayer(const Json& j) {
     if (!j.is_object()) throw std::runtime_error("expected a layer object");
+    RequireKnownKeys(j, {"name", "weight", "ikPass", "defaultState", "states", "anyState"});
     AnimatorLayer layer;
     layer.name = Get<std::string>(j, "name", "Base Layer");
     layer.defaultWeight = GetFloat(j, "weight", 1.f);
@@ -206,12 +211,15 @@ void AnimatorController::Validate() const {
 
 std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& j, const std::string& controllerName) {
     if (!j.is_object()) throw std::runtime_error("expected a controller object");
+    RequireKnownKeys(j, {"parameters", "layers"});
     auto c = std::make_shared<AnimatorController>();
     c->name = controllerName;
     const Json& parameters = Array(j, "parameters");
     for (size_t i = 0; i < parameters.size(); ++i)
         c->parameters.push_back(AtPath("parameters[" + std::to_string(i) + "]", [&] {
             const Json& p = parameters[i];
+            if (!p.is_object()) throw std::runtime_error("expected a parameter object");
+            RequireKnownKeys(p, {"name", "type", "default"});
             AnimatorParameter out{Get<std::string>(p, "name", ""), ParseParameterType(Get<std::string>(p, "type", "float")),
                                   0.f};
             if (p.contains("default"))

@@ -192,6 +192,8 @@ TEST(AnimationClipLoad, BadValuesAreNamedByPath) {
         {R"({"curves": [{"property": "localScale.x", "keys": [[0, 1], [1e39, 1]]}]})", "curves[0].keys[1][0]: must be a finite number"},
         {R"({"curves": [{"property": "localScale.x", "keys": [[0, -1e39]]}]})", "curves[0].keys[0][1]: must be a finite number, got -inf"},
         {R"({"wrapMode": "sometimes"})", "wrapMode"},
+        {R"({"lenght": 2})", "lenght: unknown key"},
+        {R"({"curves": [{"property": "localScale.x", "key": [[0, 1]]}]})", "curves[0].key: unknown key"},
         {R"({"length": 0})", "length: must be a finite number above 0, got 0"},
         {R"({"length": 1e39, "wrapMode": "loop"})", "length: must be a finite number above 0, got inf"},
         {R"({"length": "long"})", "length: expected a number"},

@@ -74,6 +74,14 @@ protected:
         level->Rebuild();
     }
 
+    // A block of its own collider. A shape cast leaves out a whole collider that overlaps its start, so the
+    // ground probe of a player pressed into a wall of the floor's collider misses the floor too.
+    void AddWall(Vector3 center, Vector3 size) {
+        auto* wall = GameObject::Create("Wall")->AddComponent<engine::BlockWorld>();
+        wall->blocks.push_back({center, size});
+        wall->Rebuild();
+    }
+
     // The UI root with its HUD, made before the player so the walker's probe finds the stick.
     void MakeHud() {
         GameObject* uiRoot = GameObject::Create("UI");
@@ -113,7 +121,8 @@ protected:
         in.Press(key);
         rt.RunSeconds(seconds);
         in.Release(key);
-        rt.RunFrames(1);
+        // The input hub reads the release after this frame's physics steps, the walker on the next.
+        rt.RunFrames(3);
     }
 
     Vector3 Position() const { return body->transform()->position(); }

@@ -84,6 +84,7 @@ protected:
 
     // The UI root with its HUD, made before the player so the walker's probe finds the stick.
     void MakeHud() {
+        game_test::NameAs<FakeHud>("UIGamePlay");  // the player finds the in-game canvas by its class name
         GameObject* uiRoot = GameObject::Create("UI");
         uiRoot->SetActive(false);
         ui = uiRoot->AddComponent<game::UIManager>();

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/core/scene_manager.h"
+#include "game/player/power_up_levels.h"
+#include "game/player/smooth_mouse_look.h"
+#include "tests/game/player/player_fixture.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::KeyCode;
+using engine::Time;
+using player_test::PlayerWorld;
+
+// The level's time table, found by its class name.
+struct FakeTimeManager : engine::Behaviour {
+    int m_LevelIndex = -1;
+    std::vector<int> m_MinutesToBeat, m_SecondsToBeat;
+    static void Reflect(engine::Reflection<FakeTimeManager>& r) {
+        r.Field("m_LevelIndex", &FakeTimeManager::m_LevelIndex)
+            .Field("m_MinutesToBeat", &FakeTimeManager::m_MinutesToBeat)
+            .Field("m_SecondsToBeat", &FakeTimeManager::m_SecondsToBeat);
+    }
+};
+
+struct FakeSaveMe : engine::Behaviour {};
+
+class FPSPlayerTest : public PlayerWorld {
+protected:
+    GameObject* saveMe = nullptr;
+
+    void SetUp() override {
+        PlayerWorld::SetUp();
+        MakeHud();
+        saveMe = GameObject::Create("Save Me", ui->transform());
+        saveMe->SetActive(false);
+        ui->saveMe = engine::Ref<engine::Behaviour>(saveMe->AddComponent<FakeSaveMe>());
+        SpawnPlayer();
+        Settle(0.6f);
+    }
+
+    std::string HealthText() const { return hud->health->text; }
+};
+
+TEST_F(FPSPlayerTest, HitsShowTheRoundedHealthInItsColour) {
+    const struct {
+        int armor;
+        float before;
+        int damage;
+        const char* text;
+        Color color;
+    } cases[] = {
+        {1, 100.f, 30, "HP: 80", Color::white()},   // 30 x 0.67 = 20.1
+        {0, 100.f, 60, "HP: 40", Color::yellow()},
+        {0, 100.f, 75, "HP: 25", Color::red()},
+        {0, 60.5f, 20, "HP: 40", Color::yellow()},  // 40.5 rounds to the even 40
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        game::PowerUpLevels::armor = c.armor;
+        player->hitPoints = c.before;
+        player->ApplyDamage(c.damage);
+        EXPECT_EQ(HealthText(), c.text);
+        EXPECT_EQ(hud->health->color, c.color);
+        EXPECT_FALSE(saveMe->activeSelf());
+    }
+}
+
+TEST_F(FPSPlayerTest, ARawLethalHitOpensTheSaveMePanelEvenWhenArmourSavesThePlayer) {
+    game::PowerUpLevels::armor = 1;
+    player->hitPoints = 30.f;
+    player->ApplyDamage(30);
+    EXPECT_TRUE(saveMe->activeSelf());
+    EXPECT_NEAR(player->hitPoints, 9.9f, 1e-4f);
+}
+
+TEST_F(FPSPlayerTest, ALethalHitLeavesThePlayerDownForTheSaveMePanelAndLaterHitsOnlyReopenIt) {
+    player->ApplyDamage(150);
+    EXPECT_TRUE(saveMe->activeSelf());
+    EXPECT_FLOAT_EQ(player->hitPoints, -50.f);
+    rt.RunFrames(3);
+    EXPECT_FALSE(rigidbody->freezeRotation());  // the body falls over
+    EXPECT_FALSE(walker->CameraObj->GetComponent<game::SmoothMouseLook>()->enabled());
+    saveMe->SetActive(false);
+    player->ApplyDamage(10);
+    EXPECT_TRUE(saveMe->activeSelf());
+    EXPECT_FLOAT_EQ(player->hitPoints, -50.f);
+}
+
+TEST_F(FPSPlayerTest, HealingStaysBetweenNothingAndTwoHundred) {
+    player->HealPlayer(500.f);
+    EXPECT_FLOAT_EQ(player->hitPoints, 200.f);
+    EXPECT_EQ(HealthText(), "HP: 200");
+    player->HealPlayer(-1000.f);
+    EXPECT_FLOAT_EQ(player->hitPoints, 0.f);
+}
+
+TEST_F(FPSPlayerTest, PauseStopsTimeAndGivesBackTheScaleItFound) {
+    in.Tap(KeyCode::T);  // bullet time first, so the scale to give back is not 1
+    rt.RunSeconds(1.f);
+    const float slow = Time::timeScale();
+    ASSERT_FLOAT_EQ(slow, 0.35f);
+    in.Tap(KeyCode::P);
+    rt.RunSeconds(1.f);
+    EXPECT_EQ(Time::timeScale(), 0.f);
+    in.Tap(KeyCode::P);
+    rt.RunFrames(2);
+    EXPECT_FLOAT_EQ(Time::timeScale(), slow);
+}
+
+TEST_F(FPSPlayerTest, BulletTimeGlidesDownAndBackAndEndsAtExactlyOne) {
+    in.Tap(KeyCode::T);
+    rt.RunFrames(3);
+    EXPECT_TRUE(player->bulletTimeActive);
+    EXPECT_LT(Time::timeScale(), 1.f);
+    EXPECT_GT(Time::timeScale(), 0.35f);
+    rt.RunSeconds(1.f);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.35f);
+    in.Tap(KeyCode::T);
+    float last = Time::timeScale();
+    while (Time::timeScale() < 1.f) {
+        rt.RunFrames(1);
+        ASSERT_GE(Time::timeScale(), last);  // never jumps back down
+        last = Time::timeScale();
+    }
+    EXPECT_EQ(Time::timeScale(), 1.f);
+}
+
+// A level scene with a time table for the first two levels.
+class LevelClockTest : public PlayerWorld {
+protected:
+    FakeTimeManager* times = nullptr;
+
+    void SetUp() override {
+        PlayerWorld::SetUp();
+        game_test::NameAs<FakeTimeManager>("TimeManager");
+    }
+
+    void Load(const std::string& level) {
+        engine::SceneManager::RegisterScene(level, [this] {
+            level_ = GameObject::Create("Level")->AddComponent<engine::BlockWorld>();
+            level_->blocks.push_back({engine::Vector3(0.f, -0.5f, 0.f), engine::Vector3(20.f, 1.f, 20.f)});
+            level_->Rebuild();
+            times = GameObject::Create("Time")->AddComponent<FakeTimeManager>();
+            times->m_MinutesToBeat = {1, 2};
+            times->m_SecondsToBeat = {0, 6};
+            MakeHud();
+            SpawnPlayer();
+        });
+        engine::SceneManager::LoadScene(level);
+        rt.RunFrames(2);
+    }
+
+    std::string Timer() const { return hud->timer->text; }
+    void Seconds(float s) { rt.RunSeconds(s); }
+
+private:
+    engine::BlockWorld* level_ = nullptr;
+};
+
+TEST_F(LevelClockTest, TheCountdownReadsMinutesAndTwoDigitSecondsAndTurnsRedAfterZero) {
+    Load("Level1");
+    EXPECT_EQ(times->m_LevelIndex, 0);
+    Seconds(1.05f);
+    EXPECT_EQ(Timer(), "0:59");
+    EXPECT_EQ(player->GetSeconds(), 1);
+    Seconds(59.f);
+    EXPECT_EQ(Timer(), "0:00");
+    EXPECT_EQ(hud->timer->color, Color::white());
+    Seconds(1.f);
+    EXPECT_EQ(Timer(), "0:00");
+    EXPECT_EQ(hud->timer->color, Color::red());
+    EXPECT_EQ(player->GetMinutes(), 1);
+    EXPECT_EQ(player->GetSeconds(), 1);
+}
+
+TEST_F(LevelClockTest, StopClockFreezesTheCountdown) {
+    Load("Level2");
+    Seconds(1.05f);
+    EXPECT_EQ(Timer(), "2:05");
+    player->StopClock();
+    Seconds(3.f);
+    EXPECT_EQ(Timer(), "2:05");
+    EXPECT_EQ(player->CountingDownMinutes(), 2);
+    EXPECT_EQ(player->CountingDownSeconds(), 5);
+}
+
+TEST_F(LevelClockTest, ALevelBeyondTheTablesKeepsEveryCounterAtZero) {
+    Load("Level6");
+    Seconds(2.f);
+    EXPECT_EQ(player->GetSeconds(), 0);
+    EXPECT_EQ(player->CountingDownMinutes(), 0);
+    EXPECT_EQ(player->CountingDownSeconds(), 0);
+    EXPECT_EQ(Timer(), "");
+}
+
+}  // namespace

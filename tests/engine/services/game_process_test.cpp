@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/services/files.h"
 #include "engine/services/preference_store.h"
 #include "tests/engine/services/file_write_counter.h"
@@ -25,6 +27,17 @@ TEST_F(GameProcessTest, StartUpWritesThePreferenceFileAtMostOnce) {
         ASSERT_TRUE(game);
         EXPECT_EQ(game->exitCode, 0) << game->errors;
         EXPECT_LE(writes.Count(), 1);
+    }
+}
+
+TEST_F(GameProcessTest, FrameCountsOutsideTheIntegerRangeAreRefused) {
+    for (const char* frames : {"4294967296", "4294967297", "2147483648", "99999999999999999999", "-1", "1.5", ""}) {
+        SCOPED_TRACE(frames);
+        auto game = RunGame({"--headless", "--frames", frames});
+        ASSERT_TRUE(game);
+        EXPECT_EQ(game->exitCode, 2);
+        EXPECT_NE(game->errors.find("--frames needs a whole number from 0 to 2147483647"), std::string::npos)
+            << game->errors;
     }
 }
 

@@ -21,7 +21,9 @@ using engine::Application;
 // An opener program that notes how many arguments it got and each of them, then ends as told.
 std::string MakeOpener(const TempFolder& folder, const std::string& ending) {
     std::string path = folder / "opener";
-    std::ofstream(path) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" << folder / "opened" << "'\n" << ending << "\n";
+    std::ofstream(path) << "#!/bin/sh\n"
+                        << "printf '%s\\n' \"$#\" \"$@\" > '" << folder / "opened" << "'\n"
+                        << ending << "\n";
     chmod(path.c_str(), 0755);
     return path;
 }

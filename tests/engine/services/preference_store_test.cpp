@@ -43,7 +43,7 @@ struct PreferenceStoreTest : ::testing::Test {
     std::map<std::string, std::string> Snapshot() const {
         std::map<std::string, std::string> out;
         for (auto& entry : std::filesystem::recursive_directory_iterator(folder.path()))
-            out[entry.path().string()] = entry.is_directory() ? "<folder>" : engine::Files::ReadAll(entry.path()).value_or("?");
+            out[entry.path()] = entry.is_directory() ? "<folder>" : engine::Files::ReadAll(entry.path()).value_or("?");
         return out;
     }
     // Runs body in a child process and gives its exit status; as another user, the data folder is handed to

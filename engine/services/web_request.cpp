@@ -111,9 +111,13 @@ struct WebRequests : RuntimeModule {
             Detach(*t);
             return true;
         });
-        // A callback may destroy another answer's owner or abort it, so each is checked right before its call.
-        for (auto& t : answered)
-            if (t->wanted()) t->callback(t->response);
+        // A callback may destroy another answer's owner or abort it, so each is checked right before its call;
+        // it is moved out first, so aborting its own request inside it frees nothing that is running.
+        for (auto& t : answered) {
+            if (!t->wanted()) continue;
+            WebRequest::Callback callback = std::move(t->callback);
+            callback(t->response);
+        }
     }
 
     // Does what the sockets allow without waiting, then records the exchanges that ended.

@@ -146,5 +146,17 @@ TEST_F(WebRequestTest, AnswerThatDestroysAnotherOwnerDropsThatOwnersCallback) {
     EXPECT_FALSE(secondAnswer);
 }
 
+TEST_F(WebRequestTest, AbortInsideItsOwnCallbackIsHarmless) {
+    WebRequest request;
+    std::string label = "kept alive while the callback runs";
+    std::string seen;
+    request = WebRequest::Get("ftp://127.0.0.1/a", nullptr, [&request, &seen, label](const WebResponse&) {
+        request.Abort();
+        seen = label;
+    });
+    rt.RunFrames(2);
+    EXPECT_EQ(seen, label);
+}
+
 }  // namespace
 }  // namespace engine_test

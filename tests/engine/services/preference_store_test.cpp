@@ -39,6 +39,14 @@ struct PreferenceStoreTest : ::testing::Test {
         auto it = values ? values->find(key) : PreferenceStore::Values::iterator();
         return values && it != values->end() ? std::get<int>(it->second) : -1;
     }
+    // k is 1 in the backup and 2 in the file.
+    void SaveTwoGenerations() const {
+        engine::Runtime rt(Options());
+        PlayerPrefs::SetInt("k", 1);
+        PlayerPrefs::Save();
+        PlayerPrefs::SetInt("k", 2);
+        PlayerPrefs::Save();
+    }
     // Every file of the data folder with its bytes (a folder shows as its listing).
     std::map<std::string, std::string> Snapshot() const {
         std::map<std::string, std::string> out;
@@ -121,13 +129,7 @@ TEST_F(PreferenceStoreTest, SavedOnSaveSceneChangePauseQuitAndEveryFewSecondsWhi
 }
 
 TEST_F(PreferenceStoreTest, DamagedFileFallsBackToTheBackupThenToEmpty) {
-    {
-        engine::Runtime rt(Options());
-        PlayerPrefs::SetInt("k", 1);
-        PlayerPrefs::Save();
-        PlayerPrefs::SetInt("k", 2);
-        PlayerPrefs::Save();
-    }
+    SaveTwoGenerations();
     std::ofstream(File(), std::ios::trunc) << R"({"int": {"k": 2}, "fl)";
     {
         engine::LogCapture log;
@@ -146,13 +148,7 @@ TEST_F(PreferenceStoreTest, DamagedFileFallsBackToTheBackupThenToEmpty) {
 }
 
 TEST_F(PreferenceStoreTest, MissingFileFallsBackToASoundBackupWithOneWarning) {
-    {
-        engine::Runtime rt(Options());
-        PlayerPrefs::SetInt("k", 1);
-        PlayerPrefs::Save();
-        PlayerPrefs::SetInt("k", 2);
-        PlayerPrefs::Save();
-    }
+    SaveTwoGenerations();
     std::filesystem::remove(File());  // a crash between the rename steps of an older build
     {
         engine::LogCapture log;
@@ -189,12 +185,7 @@ TEST_F(PreferenceStoreTest, FileThatCannotBeReadIsReportedOnceAndNeverOverwritte
     };
     for (const UnreadableCase& c : cases) {
         SCOPED_TRACE(c.what);
-        {
-            engine::Runtime rt(Options());
-            PlayerPrefs::SetInt("k", 1);
-            PlayerPrefs::Save();
-            PlayerPrefs::SetInt("k", 2);
-        }
+        SaveTwoGenerations();
         c.make(File());
         auto before = Snapshot();
         int status = RunElsewhere(c.asOtherUser, [&] {

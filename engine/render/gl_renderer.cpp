@@ -5,9 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <fstream>
 #include <glm/gtc/matrix_inverse.hpp>
-#include <iterator>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -190,7 +188,8 @@ void AddStrip(std::vector<MeshVertex>& out, const std::vector<Vector3>& points, 
 GlRenderer::GlRenderer()
     : lit_(std::make_unique<GlProgram>("lit", kLitVertex, kLitFragment)),
       batch_(std::make_unique<GlQuadBatch>()),
-      textures_(std::make_unique<GlTextureCache>()) {
+      textures_(std::make_unique<GlTextureCache>()),
+      fonts_(kDefaultFontPath) {
     glGenVertexArrays(1, &dynamicVao_);
     glGenBuffers(1, &dynamicVbo_);
     glBindVertexArray(dynamicVao_);
@@ -634,38 +633,9 @@ void GlRenderer::DrawFilled(const Image& image, Rect rect, Rect uv, Color color)
                         At(EdgePoint(rect, angles[i + 1]), rect, uv, color));
 }
 
-// A font file that can't be used is reported once; its texts fall back to the default face.
-FontAtlas* GlRenderer::Atlas(const std::shared_ptr<Font>& font, float pixelSize) {
-    std::string path = font && !font->path.empty() ? font->path : kDefaultFontPath;
-    int px = std::clamp(static_cast<int>(std::lround(pixelSize)), 1, 256);
-    auto key = std::make_pair(path, px);
-    auto it = atlases_.find(key);
-    if (it == atlases_.end()) {
-        std::string error;
-        auto file = FontFile(path, error);
-        auto atlas = file ? FontAtlas::Create(file, static_cast<float>(px), error) : nullptr;
-        if (!atlas) Debug::LogError("font " + path + ": " + error);
-        it = atlases_.emplace(key, std::move(atlas)).first;
-    }
-    if (!it->second && path != kDefaultFontPath) return Atlas(nullptr, pixelSize);
-    return it->second.get();
-}
-
-std::shared_ptr<const std::vector<uint8_t>> GlRenderer::FontFile(const std::string& path, std::string& error) {
-    auto& file = fontFiles_[path];
-    if (file) return file;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "can't open the file";
-        return nullptr;
-    }
-    file = std::make_shared<std::vector<uint8_t>>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return file;
-}
-
 void GlRenderer::DrawText(const std::string& text, const TextStyle& style, Rect rect, Color color) {
     if (text.empty()) return;
-    FontAtlas* atlas = Atlas(style.font, style.pixelSize);
+    FontAtlas* atlas = fonts_.Get(style.font ? style.font->path : std::string(), style.pixelSize);
     if (!atlas) return;
     TextLayoutSettings settings{rect, atlas->lineHeight() * style.lineSpacing, atlas->ascent(), style.alignment,
                                 style.wrap, style.truncate, style.richText};

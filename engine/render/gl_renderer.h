@@ -10,6 +10,7 @@
 #include "engine/core/runtime_module.h"
 #include "engine/math/color.h"
 #include "engine/math/rect.h"
+#include "engine/render/font_atlas_cache.h"
 #include "engine/render/gl_program.h"
 #include "engine/render/gl_quad_batch.h"
 #include "engine/render/gl_texture_cache.h"
@@ -19,7 +20,6 @@
 namespace engine {
 
 class Camera;
-class FontAtlas;
 class Font;
 class Graphic;
 class Image;
@@ -91,16 +91,13 @@ private:
     void DrawSliced(const Sprite& sprite, Rect rect, Rect uv, Color color, float scale);
     void DrawFilled(const Image& image, Rect rect, Rect uv, Color color);
     void DrawText(const std::string& text, const TextStyle& style, Rect rect, Color color);
-    FontAtlas* Atlas(const std::shared_ptr<Font>& font, float pixelSize);
-    std::shared_ptr<const std::vector<uint8_t>> FontFile(const std::string& path, std::string& error);
 
     std::unique_ptr<GlProgram> lit_;
     std::unique_ptr<GlQuadBatch> batch_;
     std::unique_ptr<GlTextureCache> textures_;
     GLuint dynamicVao_ = 0, dynamicVbo_ = 0;
     std::map<const Mesh*, GpuMesh> meshes_;
-    std::map<std::string, std::shared_ptr<const std::vector<uint8_t>>> fontFiles_;
-    std::map<std::pair<std::string, int>, std::unique_ptr<FontAtlas>> atlases_;
+    FontAtlasCache fonts_;
     int drawableWidth_ = 1, drawableHeight_ = 1;
 };
 

@@ -25,6 +25,7 @@
 #include "engine/render/particle_emitter.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/render_world.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_layout.h"
@@ -285,8 +286,9 @@ void GlRenderer::SetLighting(const Camera& camera) {
     const Light* sun = settings.sun.get();
     if (!sun || !sun->enabled() || !sun->gameObject()->activeInHierarchy() || sun->type != LightType::Directional) {
         sun = nullptr;
-        for (Light* light : Object::FindObjectsOfType<Light>())
-            if (light->enabled() && light->type == LightType::Directional) {
+        RenderWorld& world = RenderWorld::Current();
+        for (Light* light : world.Of<Light>())
+            if (light->type == LightType::Directional) {
                 sun = light;
                 break;
             }
@@ -309,8 +311,8 @@ void GlRenderer::SetLighting(const Camera& camera) {
 void GlRenderer::SetPointLights(const Camera& camera) {
     Vector3 eye = camera.transform()->position();
     std::vector<const Light*> points;
-    for (Light* light : Object::FindObjectsOfType<Light>())
-        if (light->enabled() && light->type == LightType::Point && light->range > 0.f) points.push_back(light);
+    for (Light* light : RenderWorld::Current().Of<Light>())
+        if (light->type == LightType::Point && light->range > 0.f) points.push_back(light);
     auto distance = [&](const Light* l) { return glm::length(l->transform()->position() - eye); };
     std::sort(points.begin(), points.end(), [&](const Light* a, const Light* b) { return distance(a) < distance(b); });
     points.resize(std::min<size_t>(points.size(), kMaxPointLights));
@@ -341,11 +343,12 @@ void GlRenderer::DrawMeshes(const Camera& camera) {
         float distance;
     };
     std::vector<Item> items;
-    for (MeshRenderer* r : Object::FindObjectsOfType<MeshRenderer>()) {
+    RenderWorld& world = RenderWorld::Current();
+    for (MeshRenderer* r : world.Of<MeshRenderer>()) {
         auto* filter = r->gameObject()->GetComponent<MeshFilter>();
         if (filter && filter->sharedMesh && Visible(*r, camera.cullingMask)) items.push_back({filter->sharedMesh, r, 0.f});
     }
-    for (SkinnedMeshRenderer* r : Object::FindObjectsOfType<SkinnedMeshRenderer>())
+    for (SkinnedMeshRenderer* r : world.Of<SkinnedMeshRenderer>())
         if (r->sharedMesh && Visible(*r, camera.cullingMask)) items.push_back({r->sharedMesh, r, 0.f});
     Vector3 eye = camera.transform()->position();
     for (Item& item : items) item.distance = glm::length(item.renderer->transform()->position() - eye);
@@ -444,7 +447,7 @@ void GlRenderer::DrawDynamic(const std::vector<MeshVertex>& vertices, const Matr
 void GlRenderer::DrawSprites(const Camera& camera) {
     Vector3 eye = camera.transform()->position();
     std::vector<std::pair<const SpriteRenderer*, float>> sprites;
-    for (SpriteRenderer* r : Object::FindObjectsOfType<SpriteRenderer>())
+    for (SpriteRenderer* r : RenderWorld::Current().Of<SpriteRenderer>())
         if (r->sprite && Visible(*r, camera.cullingMask))
             sprites.emplace_back(r, glm::length(r->transform()->position() - eye));
     std::stable_sort(sprites.begin(), sprites.end(), [](const auto& a, const auto& b) {
@@ -477,7 +480,8 @@ void GlRenderer::DrawSprite(const SpriteRenderer& r) {
 void GlRenderer::DrawLines(const Camera& camera, int cullingMask) {
     Vector3 eye = camera.transform()->position();
     std::vector<MeshVertex> strips;
-    for (LineRenderer* r : Object::FindObjectsOfType<LineRenderer>()) {
+    RenderWorld& world = RenderWorld::Current();
+    for (LineRenderer* r : world.Of<LineRenderer>()) {
         if (!Visible(*r, cullingMask)) continue;
         std::vector<Vector3> points = r->positions;
         if (!r->useWorldSpace)
@@ -485,7 +489,7 @@ void GlRenderer::DrawLines(const Camera& camera, int cullingMask) {
         if (r->loop && !points.empty()) points.push_back(points.front());
         AddStrip(strips, points, eye, r->startWidth, r->endWidth, r->startColor, r->endColor);
     }
-    for (TrailRenderer* r : Object::FindObjectsOfType<TrailRenderer>()) {
+    for (TrailRenderer* r : world.Of<TrailRenderer>()) {
         if (!Visible(*r, cullingMask)) continue;
         std::vector<Vector3> points{r->transform()->position()};
         for (int i = r->positionCount() - 1; i >= 0; --i) points.push_back(r->GetPosition(i));
@@ -507,8 +511,9 @@ void GlRenderer::DrawParticles(const Camera& camera) {
                     Vertex(p.position + r + u, {1.f, 1.f}, p.color), Vertex(p.position + r - u, {1.f, 0.f}, p.color));
         }
     };
-    for (ParticleSystem* s : Object::FindObjectsOfType<ParticleSystem>()) add(*s, s->particles());
-    for (ParticleEmitter* e : Object::FindObjectsOfType<ParticleEmitter>()) add(*e, e->particles());
+    RenderWorld& world = RenderWorld::Current();
+    for (ParticleSystem* s : world.Of<ParticleSystem>()) add(*s, s->particles());
+    for (ParticleEmitter* e : world.Of<ParticleEmitter>()) add(*e, e->particles());
     Surface s;
     s.texture = textures_->white();
     DrawDynamic(quads, Matrix4x4(1.f), s);

@@ -29,7 +29,7 @@ public:
     int particleCount() const { return static_cast<int>(particles_.size()); }
     const std::vector<Particle>& particles() const { return particles_; }
 
-    // Emits, moves and ages particles (the effects module calls this each frame).
+    // Emits, moves and ages particles (the render world calls this each frame).
     void Advance(float deltaTime);
 
 protected:

@@ -5,7 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
-#include "engine/render/effects_module.h"
+#include "engine/render/render_world.h"
 
 namespace engine {
 
@@ -27,11 +27,11 @@ void ParticleSystem::Reflect(Reflection<ParticleSystem>& r) {
 ENGINE_REGISTER_COMPONENT(ParticleSystem);
 
 void ParticleSystem::OnComponentEnable() {
-    Runtime::Current().Module<EffectsModule>().Add(this);
+    RenderWorld::Current().Of<ParticleSystem>().Add(this);
     if (playOnAwake) Play(false);
 }
 
-void ParticleSystem::OnComponentDisable() { Runtime::Current().Module<EffectsModule>().Remove(this); }
+void ParticleSystem::OnComponentDisable() { RenderWorld::Current().Of<ParticleSystem>().Remove(this); }
 
 template <class F>
 void ParticleSystem::ForSelfAndChildren(bool withChildren, F&& f) {

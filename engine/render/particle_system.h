@@ -37,7 +37,7 @@ public:
     const std::vector<Particle>& particles() const { return particles_; }
     float time() const { return time_; }
 
-    // Emits, moves and ages particles (the effects module calls this each frame).
+    // Emits, moves and ages particles (the render world calls this each frame).
     void Advance(float deltaTime);
 
 protected:

@@ -329,7 +329,7 @@ GlRenderer::Surface GlRenderer::SurfaceOf(const std::shared_ptr<Material>& mater
     Surface s;
     s.texture = textures_->white();
     if (!material) return s;
-    if (material->HasProperty("_Color")) s.color = material->color();
+    s.color = material->drawColor();
     s.texture = textures_->Get(material->mainTexture);
     s.uvScale = material->mainTextureScale;
     s.uvOffset = material->mainTextureOffset;

@@ -66,6 +66,17 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
     return false;
 }
 
+int ParticleSystem::GetParticles(std::vector<Particle>& out) const {
+    out = particles_;
+    return particleCount();
+}
+
+void ParticleSystem::SetParticles(const std::vector<Particle>& particles, int size) {
+    size_t count = std::min({particles.size(), static_cast<size_t>(std::max(size, 0)),
+                             static_cast<size_t>(std::max(maxParticles, 0))});
+    particles_.assign(particles.begin(), particles.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
 void ParticleSystem::Emit(int count) {
     Vector3 origin = transform()->position(), velocity = transform()->forward() * startSpeed;
     for (int i = 0; i < count && particleCount() < maxParticles; ++i)

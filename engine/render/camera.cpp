@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
@@ -67,6 +68,10 @@ std::vector<Camera*> Camera::allCameras() {
         return a->depth != b->depth ? a->depth < b->depth : BeforeInSceneOrder(a, b);
     });
     return out;
+}
+
+bool Camera::Draws(const GameObject& object) const {
+    return object.layer >= 0 && object.layer < 32 && ((static_cast<uint32_t>(cullingMask) >> object.layer) & 1u);
 }
 
 float Camera::aspect() const { return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()); }

@@ -30,6 +30,9 @@ public:
     // Enabled cameras on active objects in drawing order: by depth, then scene order.
     static std::vector<Camera*> allCameras();
 
+    // Whether the object's layer is in cullingMask.
+    bool Draws(const GameObject& object) const;
+
     // Of the screen (Screen::width / height).
     float aspect() const;
 

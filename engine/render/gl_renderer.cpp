@@ -143,11 +143,6 @@ void AddQuad(std::vector<MeshVertex>& out, const MeshVertex& a, const MeshVertex
     out.insert(out.end(), {a, b, c, a, c, d});
 }
 
-bool Visible(const Behaviour& b, int cullingMask) {
-    int layer = b.gameObject()->layer;
-    return b.enabled() && layer >= 0 && layer < 32 && (cullingMask & (1 << layer));
-}
-
 glm::mat3 NormalMatrix(const Matrix4x4& model) {
     glm::mat3 m(model);
     return std::abs(glm::determinant(m)) > 1e-12f ? glm::inverseTranspose(m) : m;
@@ -237,45 +232,44 @@ void GlRenderer::Render() {
 
 // ---- the world ----
 
+// The frame starts clear; then each enabled camera, in depth order, clears what its flags say and draws its
+// layers over the cameras before it (a held weapon's camera clears only depth, so it draws over the world).
 void GlRenderer::DrawScene() {
-    Camera* camera = Camera::main();
-    if (!camera) {
-        auto all = Camera::allCameras();
-        if (!all.empty()) camera = all.front();
-    }
     glDepthMask(GL_TRUE);
     glDisable(GL_SCISSOR_TEST);
-    if (!camera) {
-        glClearColor(kNoCameraColour.r, kNoCameraColour.g, kNoCameraColour.b, 1.f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        return;
-    }
-    if (camera->clearFlags == CameraClearFlags::Skybox || camera->clearFlags == CameraClearFlags::SolidColor) {
-        Color bg = camera->backgroundColor.Clamped();
+    glClearColor(kNoCameraColour.r, kNoCameraColour.g, kNoCameraColour.b, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!lit_->valid()) return;
+    for (Camera* camera : Camera::allCameras()) DrawCamera(*camera);
+}
+
+void GlRenderer::DrawCamera(const Camera& camera) {
+    glDepthMask(GL_TRUE);
+    if (camera.clearFlags == CameraClearFlags::Skybox || camera.clearFlags == CameraClearFlags::SolidColor) {
+        Color bg = camera.backgroundColor.Clamped();
         glClearColor(bg.r, bg.g, bg.b, 1.f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    } else if (camera->clearFlags == CameraClearFlags::Depth) {
+    } else if (camera.clearFlags == CameraClearFlags::Depth) {
         glClear(GL_DEPTH_BUFFER_BIT);
     }
-    if (!lit_->valid()) return;
     Matrix4x4 viewProjection =
-        CameraViewProjection(*camera, static_cast<float>(drawableWidth_) / static_cast<float>(drawableHeight_));
+        CameraViewProjection(camera, static_cast<float>(drawableWidth_) / static_cast<float>(drawableHeight_));
     lit_->Use();
     lit_->Set("uViewProjection", viewProjection);
     lit_->Set("uTexture", 0);
-    SetLighting(*camera);
+    SetLighting(camera);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    DrawMeshes(*camera);
+    DrawMeshes(camera);
     // Sprites, lines and particles blend over the solid world without hiding each other.
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     lit_->Set("uLit", 0);
-    DrawSprites(*camera);
-    DrawLines(*camera, camera->cullingMask);
-    DrawParticles(*camera);
+    DrawSprites(camera);
+    DrawLines(camera);
+    DrawParticles(camera);
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
 }
@@ -286,8 +280,7 @@ void GlRenderer::SetLighting(const Camera& camera) {
     const Light* sun = settings.sun.get();
     if (!sun || !sun->enabled() || !sun->gameObject()->activeInHierarchy() || sun->type != LightType::Directional) {
         sun = nullptr;
-        RenderWorld& world = RenderWorld::Current();
-        for (Light* light : world.Of<Light>())
+        for (Light* light : RenderWorld::Current().Of<Light>())
             if (light->type == LightType::Directional) {
                 sun = light;
                 break;
@@ -346,10 +339,10 @@ void GlRenderer::DrawMeshes(const Camera& camera) {
     RenderWorld& world = RenderWorld::Current();
     for (MeshRenderer* r : world.Of<MeshRenderer>()) {
         auto* filter = r->gameObject()->GetComponent<MeshFilter>();
-        if (filter && filter->sharedMesh && Visible(*r, camera.cullingMask)) items.push_back({filter->sharedMesh, r, 0.f});
+        if (filter && filter->sharedMesh && camera.Draws(*r->gameObject())) items.push_back({filter->sharedMesh, r, 0.f});
     }
     for (SkinnedMeshRenderer* r : world.Of<SkinnedMeshRenderer>())
-        if (r->sharedMesh && Visible(*r, camera.cullingMask)) items.push_back({r->sharedMesh, r, 0.f});
+        if (r->sharedMesh && camera.Draws(*r->gameObject())) items.push_back({r->sharedMesh, r, 0.f});
     Vector3 eye = camera.transform()->position();
     for (Item& item : items) item.distance = glm::length(item.renderer->transform()->position() - eye);
     glEnable(GL_CULL_FACE);
@@ -448,7 +441,7 @@ void GlRenderer::DrawSprites(const Camera& camera) {
     Vector3 eye = camera.transform()->position();
     std::vector<std::pair<const SpriteRenderer*, float>> sprites;
     for (SpriteRenderer* r : RenderWorld::Current().Of<SpriteRenderer>())
-        if (r->sprite && Visible(*r, camera.cullingMask))
+        if (r->sprite && camera.Draws(*r->gameObject()))
             sprites.emplace_back(r, glm::length(r->transform()->position() - eye));
     std::stable_sort(sprites.begin(), sprites.end(), [](const auto& a, const auto& b) {
         return a.first->sortingOrder != b.first->sortingOrder ? a.first->sortingOrder < b.first->sortingOrder
@@ -477,12 +470,12 @@ void GlRenderer::DrawSprite(const SpriteRenderer& r) {
 }
 
 // Trails start at the object and run back to their oldest point.
-void GlRenderer::DrawLines(const Camera& camera, int cullingMask) {
+void GlRenderer::DrawLines(const Camera& camera) {
     Vector3 eye = camera.transform()->position();
     std::vector<MeshVertex> strips;
     RenderWorld& world = RenderWorld::Current();
     for (LineRenderer* r : world.Of<LineRenderer>()) {
-        if (!Visible(*r, cullingMask)) continue;
+        if (!camera.Draws(*r->gameObject())) continue;
         std::vector<Vector3> points = r->positions;
         if (!r->useWorldSpace)
             for (Vector3& p : points) p = r->transform()->TransformPoint(p);
@@ -490,7 +483,7 @@ void GlRenderer::DrawLines(const Camera& camera, int cullingMask) {
         AddStrip(strips, points, eye, r->startWidth, r->endWidth, r->startColor, r->endColor);
     }
     for (TrailRenderer* r : world.Of<TrailRenderer>()) {
-        if (!Visible(*r, cullingMask)) continue;
+        if (!camera.Draws(*r->gameObject())) continue;
         std::vector<Vector3> points{r->transform()->position()};
         for (int i = r->positionCount() - 1; i >= 0; --i) points.push_back(r->GetPosition(i));
         AddStrip(strips, points, eye, r->startWidth, r->endWidth, r->startColor, r->endColor);
@@ -504,7 +497,7 @@ void GlRenderer::DrawParticles(const Camera& camera) {
     Vector3 right = camera.transform()->right() * 0.5f, up = camera.transform()->up() * 0.5f;
     std::vector<MeshVertex> quads;
     auto add = [&](const Behaviour& owner, const std::vector<Particle>& particles) {
-        if (!Visible(owner, camera.cullingMask)) return;
+        if (!camera.Draws(*owner.gameObject())) return;
         for (const Particle& p : particles) {
             Vector3 r = right * p.size, u = up * p.size;
             AddQuad(quads, Vertex(p.position - r - u, {0.f, 0.f}, p.color), Vertex(p.position - r + u, {0.f, 1.f}, p.color),

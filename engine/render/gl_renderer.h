@@ -32,8 +32,8 @@ class Text;
 struct UIDrawItem;
 struct GUIDrawCommand;
 
-// Draws the game into the current OpenGL 3.3 context each frame: the main camera's view of meshes, sprites,
-// lines and particles, then the overlay canvases, then the immediate-mode GUI. Made by the window build after
+// Draws the game into the current OpenGL 3.3 context each frame: every enabled camera's view of meshes,
+// sprites, lines and particles in depth order, then the overlay canvases, then the immediate-mode GUI. Made by the window build after
 // its context exists; headless runs never make one.
 class GlRenderer : public RuntimeModule {
 public:
@@ -71,6 +71,7 @@ private:
 
     Vector2 Viewport();
     void DrawScene();
+    void DrawCamera(const Camera& camera);
     void SetLighting(const Camera& camera);
     void DrawMeshes(const Camera& camera);
     void DrawMesh(const std::shared_ptr<Mesh>& mesh, const Renderer& renderer, bool transparentPass);
@@ -78,7 +79,7 @@ private:
     void SetPointLights(const Camera& camera);
     void DrawSprites(const Camera& camera);
     void DrawSprite(const SpriteRenderer& renderer);
-    void DrawLines(const Camera& camera, int cullingMask);
+    void DrawLines(const Camera& camera);
     void DrawParticles(const Camera& camera);
     Surface SurfaceOf(const std::shared_ptr<Material>& material);
     GpuMesh* Upload(const std::shared_ptr<Mesh>& mesh);

@@ -25,6 +25,8 @@ namespace {
 constexpr float kSnapDistance = 0.05f;
 // An arrived agent pushed this much beyond its stop walks back.
 constexpr float kResumeSlack = 0.1f;
+// A destination set again this close to the current one is the same destination.
+constexpr float kSameDestination = 0.01f;
 const Vector3 kDestinationExtents(2.f, 4.f, 2.f);
 constexpr int kMaxPathCorners = 256;
 
@@ -61,7 +63,7 @@ void NavMeshAgent::OnComponentEnable() {
     NavSystem& nav = NavSystem::Get();
     nav.Register(this);
     registered_ = true;
-    hasDestination_ = arrived_ = endKnown_ = false;
+    ForgetPath();
     warnedOffMesh_ = false;
     position_ = MeshPositionFromTransform();
     // A waiting rebuild places every agent; building here would repeat it for each source still to come.
@@ -85,14 +87,7 @@ bool NavMeshAgent::SetDestination(Vector3 target) {
         Debug::LogError("NavMeshAgent.SetDestination: '" + gameObject()->name + "' is not on a navigation mesh", this);
         return false;
     }
-    Vector3 onMesh;
-    dtPolyRef ref = 0;
-    if (!NavSystem::Get().Project(target, kDestinationExtents, areaMask, onMesh, ref)) return false;
-    destination_ = onMesh;
-    hasDestination_ = true;
-    arrived_ = endKnown_ = false;
-    NavSystem::Get().crowd()->requestMoveTarget(crowdIndex_, ref, &onMesh.x);
-    return true;
+    return MoveTo(target);
 }
 
 Vector3 NavMeshAgent::destination() const { return hasDestination_ ? destination_ : position_; }
@@ -100,18 +95,34 @@ Vector3 NavMeshAgent::destination() const { return hasDestination_ ? destination
 float NavMeshAgent::remainingDistance() const {
     if (!hasPath()) return Infinity();
     if (arrived_ && stoppingDistance <= 0.f) return 0.f;
-    return FullPathLength();
+    const dtCrowdAgent* ag = CrowdAgent(crowdIndex_);
+    const float gap = Complete(*ag) ? 0.f : VectorMath::Distance(ToVector(ag->corridor.getTarget()), destination_);
+    return FullPathLength() + gap;
 }
 
 bool NavMeshAgent::pathPending() const {
+    return hasDestination_ && crowdIndex_ >= 0 && !pathKnown_ && Planning(*CrowdAgent(crowdIndex_));
+}
+
+bool NavMeshAgent::hasPath() const {
     if (!hasDestination_ || crowdIndex_ < 0) return false;
-    const unsigned char state = CrowdAgent(crowdIndex_)->targetState;
+    const dtCrowdAgent* ag = CrowdAgent(crowdIndex_);
+    return ag->targetState == DT_CROWDAGENT_TARGET_VALID || (pathKnown_ && Planning(*ag));
+}
+
+NavMeshPathStatus NavMeshAgent::pathStatus() const {
+    if (!hasPath()) return NavMeshPathStatus::PathInvalid;
+    return Complete(*CrowdAgent(crowdIndex_)) ? NavMeshPathStatus::PathComplete : NavMeshPathStatus::PathPartial;
+}
+
+bool NavMeshAgent::Planning(const dtCrowdAgent& agent) {
+    const unsigned char state = agent.targetState;
     return state == DT_CROWDAGENT_TARGET_REQUESTING || state == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
            state == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
 }
 
-bool NavMeshAgent::hasPath() const {
-    return hasDestination_ && crowdIndex_ >= 0 && CrowdAgent(crowdIndex_)->targetState == DT_CROWDAGENT_TARGET_VALID;
+bool NavMeshAgent::Complete(const dtCrowdAgent& agent) {
+    return agent.targetState == DT_CROWDAGENT_TARGET_VALID && agent.corridor.getLastPoly() == agent.targetRef;
 }
 
 void NavMeshAgent::SetIsStopped(bool value) { isStopped_ = value; }
@@ -133,12 +144,12 @@ bool NavMeshAgent::Warp(Vector3 position) {
     // A failed warp leaves the agent where it was.
     if (!nav.Project(position, PlacementExtents(), areaMask, onMesh, ref)) return false;
     Leave();
-    hasDestination_ = arrived_ = endKnown_ = false;
+    ForgetPath();
     return Place(onMesh);
 }
 
 void NavMeshAgent::ResetPath() {
-    hasDestination_ = arrived_ = endKnown_ = false;
+    ForgetPath();
     if (crowdIndex_ >= 0) NavSystem::Get().crowd()->resetMoveTarget(crowdIndex_);
 }
 
@@ -178,19 +189,32 @@ void NavMeshAgent::Leave() {
 }
 
 void NavMeshAgent::Attach(bool meshChanged) {
-    const bool keepPath = hasDestination_ && (!meshChanged || autoRepath);
-    hasDestination_ = arrived_ = endKnown_ = false;
-    if (Place(updatePosition ? MeshPositionFromTransform() : position_) && keepPath) RequestDestination();
+    PlaceAgain(updatePosition ? MeshPositionFromTransform() : position_, !meshChanged || autoRepath);
 }
 
-void NavMeshAgent::RequestDestination() {
+void NavMeshAgent::PlaceAgain(const Vector3& position, bool keepDestination) {
+    const bool replan = hasDestination_ && keepDestination;
+    const Vector3 target = destination_;
+    ForgetPath();
+    if (Place(position) && replan) MoveTo(target);
+}
+
+void NavMeshAgent::ForgetPath() { hasDestination_ = arrived_ = endKnown_ = pathKnown_ = false; }
+
+bool NavMeshAgent::MoveTo(const Vector3& target) {
+    NavSystem& nav = NavSystem::Get();
     Vector3 onMesh;
     dtPolyRef ref = 0;
-    if (!NavSystem::Get().Project(destination_, kDestinationExtents, areaMask, onMesh, ref)) return;
+    if (!nav.Project(target, kDestinationExtents, areaMask, onMesh, ref)) return false;
+    const unsigned char state = CrowdAgent(crowdIndex_)->targetState;
+    const bool following = state != DT_CROWDAGENT_TARGET_NONE && state != DT_CROWDAGENT_TARGET_FAILED;
+    if (hasDestination_ && following && VectorMath::Distance(onMesh, destination_) < kSameDestination) return true;
+    // An agent already under way keeps following its path (pathKnown_) until the new one is there.
     destination_ = onMesh;
     hasDestination_ = true;
-    arrived_ = endKnown_ = false;
-    NavSystem::Get().crowd()->requestMoveTarget(crowdIndex_, ref, &onMesh.x);
+    arrived_ = false;
+    nav.crowd()->requestMoveTarget(crowdIndex_, ref, &onMesh.x);
+    return true;
 }
 
 Vector3 NavMeshAgent::PlacementExtents() const {
@@ -237,9 +261,7 @@ void NavMeshAgent::BeforeStep() {
         if (t->position() != writtenPosition_) {
             Leave();
             position_ = MeshPositionFromTransform();
-            const bool keepPath = hasDestination_;
-            hasDestination_ = false;
-            if (Place(position_) && keepPath) RequestDestination();
+            PlaceAgain(position_, true);
         }
     }
     if (crowdIndex_ < 0) return;
@@ -251,13 +273,14 @@ void NavMeshAgent::AfterStep(float dt) {
     if (crowdIndex_ < 0) return;
     position_ = ToVector(CrowdAgent(crowdIndex_)->npos);
     if (dt > 0.f) CheckArrival();
+    if (hasDestination_ && CrowdAgent(crowdIndex_)->targetState == DT_CROWDAGENT_TARGET_VALID) pathKnown_ = true;
     WriteTransform(dt);
 }
 
 void NavMeshAgent::CheckArrival() {
     const dtCrowdAgent* ag = CrowdAgent(crowdIndex_);
     endKnown_ = false;
-    if (!hasDestination_ || ag->targetState != DT_CROWDAGENT_TARGET_VALID) return;
+    if (!hasPath()) return;
     float distance = 0.f;
     Vector3 from = position_;
     for (int i = 0; i < ag->ncorners; ++i) {
@@ -271,7 +294,8 @@ void NavMeshAgent::CheckArrival() {
     if (!endKnown_) return;
     cornerDistance_ = distance;
     const float threshold = stoppingDistance > 0.f ? stoppingDistance : kSnapDistance;
-    if (!arrived_ && distance <= threshold) {
+    // The end of a partial path is only as near as the agent gets; it brakes there but has not arrived.
+    if (!arrived_ && distance <= threshold && Complete(*ag)) {
         arrived_ = true;
         if (stoppingDistance <= 0.f) Snap();
     } else if (arrived_ && distance > threshold + kResumeSlack) {

@@ -4,7 +4,9 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/reflection.h"
 #include "engine/math/types.h"
+#include "engine/nav/nav_mesh_path.h"
 
+struct dtCrowdAgent;
 struct dtCrowdAgentParams;
 
 namespace engine {
@@ -39,14 +41,22 @@ public:
     static void Reflect(Reflection<NavMeshAgent>& r);
 
     // Projects the target onto the mesh and plans a path there; false when either end is off the mesh.
+    // A target within a centimetre of the current destination changes nothing: the path, its progress and
+    // an arrival stay as they are, so game code may set the same destination every frame.
     bool SetDestination(Vector3 target);
     // The projected destination; the agent's own position without one.
     Vector3 destination() const;
     // Along the whole path; infinity while it is unknown (no path, or still being planned). Exactly 0 on arrival
-    // without a stopping distance; with one, about that distance once it has stopped.
+    // without a stopping distance; with one, about that distance once it has stopped. A partial path adds the
+    // straight gap from its end to the destination, so an agent stuck at the end of one never reads as arrived.
     float remainingDistance() const;
+    // A path to a first destination is being searched. An agent given a new destination while under way,
+    // or whose path the crowd replans, keeps following the path it has: hasPath stays true, nothing pends.
     bool pathPending() const;
     bool hasPath() const;
+    // Complete when the path leads to the destination, partial when it ends short of it (the destination
+    // cannot be reached, the agent gets as near as it can), invalid without a path.
+    NavMeshPathStatus pathStatus() const;
     bool isStopped() const { return isStopped_; }
     void SetIsStopped(bool value);
     Vector3 velocity() const;
@@ -75,13 +85,20 @@ private:
     bool Ready() const;
     bool Place(const Vector3& position);
     void Leave();
-    void RequestDestination();
+    // Puts the agent down anew, planning again to its destination when asked to.
+    void PlaceAgain(const Vector3& position, bool keepDestination);
+    void ForgetPath();
+    bool MoveTo(const Vector3& target);
     void CheckArrival();
     void Snap();
     void WriteTransform(float dt);
     float MaxSpeed() const;
     dtCrowdAgentParams Params() const;
     float FullPathLength() const;
+    // A path is being searched for (a new destination, or the crowd replanning one).
+    static bool Planning(const dtCrowdAgent& agent);
+    // The crowd's request is planned and the corridor ends on the destination's polygon.
+    static bool Complete(const dtCrowdAgent& agent);
     Vector3 MeshPositionFromTransform() const;
     // How far from the mesh an agent may be put down.
     Vector3 PlacementExtents() const;
@@ -93,6 +110,7 @@ private:
     Vector3 destination_{0.f};
     bool isStopped_ = false;
     bool arrived_ = false;
+    bool pathKnown_ = false;      // a path to the destination was there: replanning it keeps hasPath
     bool endKnown_ = false;       // the crowd's corners reach the end of the path
     float cornerDistance_ = 0.f;  // distance left through those corners
     bool warnedOffMesh_ = false;

@@ -27,8 +27,10 @@ TEST_F(NavMeshAgentTest, WalksAroundTheWallAndReportsExactlyZeroOnArrival) {
     EXPECT_TRUE(std::isinf(agent->remainingDistance()));
     EXPECT_NEAR(agent->destination().y, 0.f, 0.1f);  // projected onto the floor
 
+    EXPECT_EQ(agent->pathStatus(), NavMeshPathStatus::PathInvalid);
     rt.RunFrames(1);
     ASSERT_TRUE(agent->hasPath());
+    EXPECT_EQ(agent->pathStatus(), NavMeshPathStatus::PathComplete);
     // Measured along the detour, not straight through the wall.
     EXPECT_GT(agent->remainingDistance(), 17.f);
 
@@ -46,6 +48,56 @@ TEST_F(NavMeshAgentTest, WalksAroundTheWallAndReportsExactlyZeroOnArrival) {
     EXPECT_EQ(agent->velocity(), kVectorZero);
     rt.RunFrames(30);
     EXPECT_EQ(agent->remainingDistance(), 0.f);
+    EXPECT_EQ(agent->pathStatus(), NavMeshPathStatus::PathComplete);
+    agent->ResetPath();
+    EXPECT_EQ(agent->pathStatus(), NavMeshPathStatus::PathInvalid);
+}
+
+TEST_F(NavMeshAgentTest, AtTheEndOfAPartialPathItWaitsWithoutReadingAsArrived) {
+    auto* island = GameObject::Create("Island")->AddComponent<NavMeshSource>();
+    island->blocks.push_back({Vector3(20.f, -0.5f, 0.f), Vector3(6.f, 1.f, 6.f), true});
+    NavMeshAgent* agent = SpawnAgent("Walker", Vector3(4.f, 0.f, 4.f));
+    const Vector3 target(20.f, 0.f, 0.f);
+    ASSERT_TRUE(agent->SetDestination(target));
+    int zeroFrames = 0, pathlessFrames = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        rt.RunFrames(1);
+        zeroFrames += agent->remainingDistance() == 0.f;
+        pathlessFrames += frame > 0 && !agent->hasPath();
+        // Setting it again, as game code does every frame, restarts nothing.
+        ASSERT_TRUE(agent->SetDestination(target));
+        EXPECT_FALSE(agent->pathPending());
+    }
+    EXPECT_EQ(zeroFrames, 0);
+    EXPECT_EQ(pathlessFrames, 0) << "the crowd's replans of the partial path keep the path";
+    EXPECT_EQ(agent->pathStatus(), NavMeshPathStatus::PathPartial);
+    // Stopped at the floor's eroded edge, the island still 12.75 away.
+    EXPECT_NEAR(agent->transform()->position().x, 7.25f, 0.1f);
+    EXPECT_LT(VectorMath::Magnitude(agent->velocity()), 0.01f);
+    EXPECT_GT(agent->remainingDistance(), 12.7f);
+    EXPECT_NEAR(agent->destination().x, 20.f, 0.1f);
+}
+
+TEST_F(NavMeshAgentTest, SettingTheSameDestinationAgainKeepsThePathAndTheArrival) {
+    NavMeshAgent* agent = SpawnAgent("Walker", Vector3(-4.f, 0.f, 6.f));
+    const Vector3 target(-4.f, 0.f, -6.f);
+    ASSERT_TRUE(agent->SetDestination(target));
+    rt.RunSeconds(1.f);
+    const float left = agent->remainingDistance();
+    ASSERT_TRUE(agent->SetDestination(target + Vector3(0.f, 0.5f, 0.f)));  // projects onto the same point
+    EXPECT_FALSE(agent->pathPending());
+    EXPECT_TRUE(agent->hasPath());
+    EXPECT_EQ(agent->remainingDistance(), left);
+
+    ASSERT_TRUE(rt.RunUntil([&] { return Arrived(agent); }, 10.f));
+    const Vector3 stop = agent->transform()->position();
+    for (int i = 0; i < 30; ++i) {
+        ASSERT_TRUE(agent->SetDestination(target));
+        EXPECT_EQ(agent->remainingDistance(), 0.f);
+        rt.RunFrames(1);
+    }
+    EXPECT_EQ(agent->remainingDistance(), 0.f);
+    EXPECT_EQ(agent->transform()->position(), stop);
 }
 
 TEST_F(NavMeshAgentTest, StopsShortByItsStoppingDistance) {

@@ -27,6 +27,9 @@ constexpr float kSnapDistance = 0.05f;
 constexpr float kResumeSlack = 0.1f;
 // A destination set again this close to the current one is the same destination.
 constexpr float kSameDestination = 0.01f;
+// A destination that wandered further than this from where the path was last planned to is planned afresh;
+// closer ones move the end of the path, which is far cheaper than a search.
+constexpr float kReplanDrift = 2.f;
 const Vector3 kDestinationExtents(2.f, 4.f, 2.f);
 constexpr int kMaxPathCorners = 256;
 
@@ -35,6 +38,26 @@ Vector3 ToVector(const float* p) { return {p[0], p[1], p[2]}; }
 float Infinity() { return std::numeric_limits<float>::infinity(); }
 
 const dtCrowdAgent* CrowdAgent(int index) { return NavSystem::Get().crowd()->getAgent(index); }
+
+void SetTarget(dtCrowdAgent& ag, dtPolyRef ref, const Vector3& position) {
+    ag.targetRef = ref;
+    dtVcopy(ag.targetPos, &position.x);
+}
+
+// Slides the end of the agent's corridor over the mesh to the new destination, the way the crowd moves an
+// agent. False when a wall or a gap stops it short of a destination the path used to reach: that needs a
+// search. A partial path stays partial, its end as near the destination as the slide gets.
+bool MovePathEnd(dtCrowdAgent& ag, dtPolyRef ref, const Vector3& position) {
+    NavSystem& nav = NavSystem::Get();
+    const bool reachedBefore = ag.corridor.getLastPoly() == ag.targetRef;
+    if (!ag.corridor.moveTargetPosition(&position.x, nav.query(), &nav.FilterFor(ag.params.queryFilterType)))
+        return false;
+    const float* end = ag.corridor.getTarget();
+    const bool reached = ag.corridor.getLastPoly() == ref && dtVdist2DSqr(end, &position.x) < 1e-6f;
+    if (!reached && reachedBefore) return false;
+    SetTarget(ag, ref, position);
+    return true;
+}
 
 }  // namespace
 
@@ -206,13 +229,22 @@ bool NavMeshAgent::MoveTo(const Vector3& target) {
     Vector3 onMesh;
     dtPolyRef ref = 0;
     if (!nav.Project(target, kDestinationExtents, areaMask, onMesh, ref)) return false;
-    const unsigned char state = CrowdAgent(crowdIndex_)->targetState;
-    const bool following = state != DT_CROWDAGENT_TARGET_NONE && state != DT_CROWDAGENT_TARGET_FAILED;
+    dtCrowdAgent& ag = *nav.crowd()->getEditableAgent(crowdIndex_);
+    const bool following = ag.targetState != DT_CROWDAGENT_TARGET_NONE && ag.targetState != DT_CROWDAGENT_TARGET_FAILED;
     if (hasDestination_ && following && VectorMath::Distance(onMesh, destination_) < kSameDestination) return true;
-    // An agent already under way keeps following its path (pathKnown_) until the new one is there.
+    const bool underWay = hasDestination_ && following;
     destination_ = onMesh;
     hasDestination_ = true;
     arrived_ = false;
+    // A search under way picks the new end up; a path already there has its end moved when that is enough.
+    if (underWay && Planning(ag)) {
+        SetTarget(ag, ref, onMesh);
+        return true;
+    }
+    if (underWay && VectorMath::Distance(onMesh, plannedTo_) < kReplanDrift && MovePathEnd(ag, ref, onMesh))
+        return true;
+    // The agent keeps following its old path (pathKnown_) until the crowd has planned the new one.
+    plannedTo_ = onMesh;
     nav.crowd()->requestMoveTarget(crowdIndex_, ref, &onMesh.x);
     return true;
 }

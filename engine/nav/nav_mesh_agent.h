@@ -108,6 +108,7 @@ private:
     Vector3 position_{0.f};
     bool hasDestination_ = false;
     Vector3 destination_{0.f};
+    Vector3 plannedTo_{0.f};      // where the last path search went
     bool isStopped_ = false;
     bool arrived_ = false;
     bool pathKnown_ = false;      // a path to the destination was there: replanning it keeps hasPath

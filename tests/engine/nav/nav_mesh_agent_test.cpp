@@ -100,6 +100,52 @@ TEST_F(NavMeshAgentTest, SettingTheSameDestinationAgainKeepsThePathAndTheArrival
     EXPECT_EQ(agent->transform()->position(), stop);
 }
 
+TEST_F(NavMeshAgentTest, ATargetThatMovedALittleMovesTheEndOfThePathAtOnce) {
+    NavMeshAgent* agent = SpawnAgent("Walker", Vector3(-4.f, 0.f, 6.f));
+    ASSERT_TRUE(agent->SetDestination(Vector3(-4.f, 0.f, -2.f)));
+    rt.RunSeconds(0.5f);
+    const float before = agent->remainingDistance();
+    ASSERT_TRUE(agent->SetDestination(Vector3(-4.f, 0.f, -2.5f)));
+    // No search to wait for: the path already reaches the moved target.
+    EXPECT_FALSE(agent->pathPending());
+    EXPECT_EQ(agent->pathStatus(), NavMeshPathStatus::PathComplete);
+    EXPECT_NEAR(agent->remainingDistance(), before + 0.5f, 0.01f);
+    EXPECT_NEAR(agent->destination().z, -2.5f, 0.01f);
+
+    // Behind the wall the old path's end cannot slide there; the agent plans around the wall instead.
+    ASSERT_TRUE(agent->SetDestination(Vector3(-2.f, 0.f, -2.5f)));
+    ASSERT_TRUE(agent->SetDestination(Vector3(2.f, 0.f, -2.f)));
+    rt.RunFrames(2);
+    EXPECT_EQ(agent->pathStatus(), NavMeshPathStatus::PathComplete);
+    EXPECT_GT(agent->remainingDistance(), 10.f);
+    EXPECT_TRUE(rt.RunUntil([&] { return Arrived(agent); }, 10.f));
+}
+
+TEST_F(NavMeshAgentTest, RetargetedEveryFrameItCatchesATargetWalkingAroundTheWall) {
+    NavMeshAgent* agent = SpawnAgent("Chaser", Vector3(-6.f, 0.f, 6.f));
+    // The target walks down the near side, through the gap below the wall and up the far side.
+    const Vector3 route[] = {Vector3(-3.f, 0.f, 5.f), Vector3(-3.f, 0.f, -6.f), Vector3(3.f, 0.f, -6.f),
+                             Vector3(3.f, 0.f, 5.f)};
+    Vector3 target = route[0];
+    size_t leg = 1;
+    const float targetSpeed = 2.5f;
+    int pendingFrames = 0;
+    for (int frame = 0; frame < 60 * 20; ++frame) {
+        if (leg < std::size(route))
+            target = VectorMath::MoveTowards(target, route[leg], targetSpeed * Time::deltaTime());
+        if (leg < std::size(route) && target == route[leg]) ++leg;
+        ASSERT_TRUE(agent->SetDestination(target));
+        pendingFrames += agent->pathPending();
+        rt.RunFrames(1);
+        if (leg == std::size(route) && Arrived(agent)) break;
+    }
+    EXPECT_EQ(leg, std::size(route));
+    EXPECT_TRUE(Arrived(agent));
+    EXPECT_EQ(agent->transform()->position(), agent->destination());
+    EXPECT_LT(VectorMath::Distance(agent->destination(), route[3]), 0.05f);
+    EXPECT_LE(pendingFrames, 1) << "only the first destination waits for a search";
+}
+
 TEST_F(NavMeshAgentTest, StopsShortByItsStoppingDistance) {
     for (bool braking : {true, false}) {
         NavMeshAgent* agent = SpawnAgent("Stopper", Vector3(-4.f, 0.f, -6.f));

@@ -14,6 +14,9 @@ struct NavMeshBuildInput {
     std::vector<int> indices;  // three per triangle
     std::vector<Bounds> walkableBoxes;
     std::vector<Bounds> obstacleBoxes;
+    // The highest step the geometry is made to be climbed; the build climbs at least this, whatever the
+    // settings' agentClimb says.
+    float stepHeight = 0.f;
 
     bool empty() const { return indices.empty() && walkableBoxes.empty() && obstacleBoxes.empty(); }
     // Empty when usable; otherwise says which field is bad.

@@ -178,6 +178,10 @@ void NavMeshAgent::ResetPath() {
 
 bool NavMeshAgent::isOnNavMesh() const { return Ready(); }
 
+bool NavMeshAgent::isOnOffMeshLink() const {
+    return crowdIndex_ >= 0 && CrowdAgent(crowdIndex_)->state == DT_CROWDAGENT_STATE_OFFMESH;
+}
+
 // ---- crowd bookkeeping ----
 
 bool NavMeshAgent::Ready() const {

@@ -32,7 +32,9 @@ public:
     float baseOffset = 0.f;  // the transform sits this far above the mesh
     ObstacleAvoidanceType obstacleAvoidanceType = ObstacleAvoidanceType::HighQualityObstacleAvoidance;
     int avoidancePriority = 50;           // 0 most important .. 99 least: lower numbers keep less distance from others
-    bool autoTraverseOffMeshLink = true;  // read by content; built meshes carry no off-mesh links yet
+    // Read by content. The crowd always carries an agent over an off-mesh link by itself; there is no manual
+    // traverse, so false behaves like true.
+    bool autoTraverseOffMeshLink = true;
     bool autoRepath = true;               // replan on a rebuilt mesh rather than drop the path
     int areaMask = -1;
     bool updatePosition = true;
@@ -65,6 +67,8 @@ public:
     bool Warp(Vector3 position);
     void ResetPath();
     bool isOnNavMesh() const;
+    // Being carried over an OffMeshLink: from reaching its start until it stands at its end.
+    bool isOnOffMeshLink() const;
     // Where the simulation has the agent (on the mesh, without baseOffset), also with updatePosition off.
     Vector3 nextPosition() const { return position_; }
 

@@ -131,8 +131,30 @@ std::string Failed(const char* step, const BuildContext& ctx) {
     return std::string(step) + " failed" + (ctx.lastError.empty() ? "" : ": " + ctx.lastError);
 }
 
-DetourMesh PackDetour(const rcPolyMesh& pmesh, const rcPolyMeshDetail& dmesh, const NavMeshBuildSettings& s,
-                      std::string& error) {
+// The links in Detour's layout. An end may lie up to an agent's width from the mesh, so a link placed at the
+// very edge of a ledge still reaches the mesh that the agent radius keeps back from it.
+struct DetourLinks {
+    std::vector<float> verts, radii;
+    std::vector<unsigned short> flags;
+    std::vector<unsigned char> areas, directions;
+    std::vector<unsigned int> ids;
+
+    DetourLinks(const std::vector<NavMeshLinkInput>& links, const NavMeshBuildSettings& s) {
+        const float reach = std::max(2.f * s.agentRadius, s.cellSize);
+        for (size_t i = 0; i < links.size(); ++i) {
+            const NavMeshLinkInput& l = links[i];
+            verts.insert(verts.end(), {l.start.x, l.start.y, l.start.z, l.end.x, l.end.y, l.end.z});
+            radii.push_back(reach);
+            flags.push_back(1);
+            areas.push_back(0);
+            directions.push_back(l.biDirectional ? DT_OFFMESH_CON_BIDIR : 0);
+            ids.push_back(static_cast<unsigned int>(i));
+        }
+    }
+};
+
+DetourMesh PackDetour(const rcPolyMesh& pmesh, const rcPolyMeshDetail& dmesh, const DetourLinks& links,
+                      const NavMeshBuildSettings& s, std::string& error) {
     dtNavMeshCreateParams params{};
     params.verts = pmesh.verts;
     params.vertCount = pmesh.nverts;
@@ -146,6 +168,13 @@ DetourMesh PackDetour(const rcPolyMesh& pmesh, const rcPolyMeshDetail& dmesh, co
     params.detailVertsCount = dmesh.nverts;
     params.detailTris = dmesh.tris;
     params.detailTriCount = dmesh.ntris;
+    params.offMeshConVerts = links.verts.data();
+    params.offMeshConRad = links.radii.data();
+    params.offMeshConFlags = links.flags.data();
+    params.offMeshConAreas = links.areas.data();
+    params.offMeshConDir = links.directions.data();
+    params.offMeshConUserID = links.ids.data();
+    params.offMeshConCount = static_cast<int>(links.ids.size());
     params.walkableHeight = s.agentHeight;
     params.walkableRadius = s.agentRadius;
     params.walkableClimb = s.agentClimb;
@@ -239,7 +268,7 @@ DetourMesh NavMeshBuilder::Build(const NavMeshBuildInput& input, const NavMeshBu
         pmesh->areas[i] = 0;
         pmesh->flags[i] = 1;
     }
-    return PackDetour(*pmesh, *dmesh, used, error);
+    return PackDetour(*pmesh, *dmesh, DetourLinks(input.links, used), used, error);
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/core/runtime.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/nav/nav_mesh_source.h"
+#include "engine/nav/off_mesh_link.h"
 
 namespace engine {
 
@@ -31,6 +32,16 @@ void SetAvoidanceQualities(dtCrowd& crowd) {
         p.adaptiveDepth = qualities[i].depth;
         crowd.setObstacleAvoidanceParams(i, &p);
     }
+}
+
+// The link's polygon is walked with flag bit 0 like every other; no flag shuts it.
+constexpr unsigned short kOpenFlags = 1;
+
+// A connection polygon joined to the mesh at both ends has two links.
+int LinkCount(const dtMeshTile& tile, const dtPoly& poly) {
+    int count = 0;
+    for (unsigned int i = poly.firstLink; i != DT_NULL_LINK; i = tile.links[i].next) ++count;
+    return count;
 }
 
 void SetMask(dtQueryFilter& filter, int areaMask) {
@@ -57,6 +68,7 @@ NavSystem* NavSystem::Find() {
 
 bool NavSystem::Build(const NavMeshBuildInput& input, const NavMeshBuildSettings& buildSettings) {
     settings = buildSettings;
+    links_.clear();
     fromScene_ = false;
     sceneDirty_ = false;
     std::string error;
@@ -71,6 +83,9 @@ bool NavSystem::BuildFromScene() {
     sceneDirty_ = false;
     NavMeshBuildInput input;
     for (NavMeshSource* source : Object::FindObjectsOfType<NavMeshSource>()) source->Collect(input);
+    links_.clear();
+    for (OffMeshLink* link : Object::FindObjectsOfType<OffMeshLink>())
+        if (link->isActiveAndEnabled() && link->Collect(input)) links_.push_back({Ref<OffMeshLink>(link)});
     if (input.empty()) {
         SetMesh(nullptr);
         return false;
@@ -84,7 +99,9 @@ bool NavSystem::BuildFromScene() {
 
 bool NavSystem::EnsureMesh() {
     if (sceneDirty_ && fromScene_) BuildFromScene();
-    return mesh_ != nullptr;
+    if (!mesh_) return false;
+    SyncLinks();
+    return true;
 }
 
 bool NavSystem::Project(const Vector3& position, const Vector3& halfExtents, int areaMask, Vector3& onMesh,
@@ -107,6 +124,7 @@ void NavSystem::SetMesh(DetourMesh mesh) {
     if (!mesh_) return;
     query_.reset(dtAllocNavMeshQuery());
     query_->init(mesh_.get(), kMaxQueryNodes);
+    BindLinks();
     int capacity = capacity_;
     while (capacity < static_cast<int>(agents_.size())) capacity *= 2;
     StartCrowd(capacity, rejoin, true);
@@ -133,6 +151,35 @@ void NavSystem::StartCrowd(int capacity, const std::vector<NavMeshAgent*>& rejoi
     for (size_t i = 0; i < filterMasks_.size(); ++i)
         SetMask(*crowd_->getEditableFilter(static_cast<int>(i)), filterMasks_[i]);
     for (NavMeshAgent* a : rejoin) a->Attach(meshChanged);
+}
+
+void NavSystem::BindLinks() {
+    const dtNavMesh& mesh = *mesh_;
+    for (int t = 0; t < mesh.getMaxTiles(); ++t) {
+        const dtMeshTile* tile = mesh.getTile(t);
+        if (!tile->header) continue;
+        for (int i = 0; i < tile->header->offMeshConCount; ++i) {
+            const dtOffMeshConnection& con = tile->offMeshCons[i];
+            if (con.userId >= links_.size()) continue;
+            LinkSlot& slot = links_[con.userId];
+            slot.poly = mesh.getPolyRefBase(tile) | static_cast<dtPolyRef>(con.poly);
+            if (LinkCount(*tile, tile->polys[con.poly]) < 2 && slot.link)
+                Debug::LogWarning("OffMeshLink on '" + slot.link->transform()->GetPath() +
+                                      "': an end is not on the navigation mesh, so no agent uses it",
+                                  slot.link->gameObject());
+        }
+    }
+    for (LinkSlot& slot : links_) slot.open = true;
+    SyncLinks();
+}
+
+void NavSystem::SyncLinks() {
+    for (LinkSlot& slot : links_) {
+        const bool open = slot.link && slot.link->activated;
+        if (open == slot.open || !slot.poly) continue;
+        slot.open = open;
+        mesh_->setPolyFlags(slot.poly, open ? kOpenFlags : 0);
+    }
 }
 
 void NavSystem::Register(NavMeshAgent* agent) {

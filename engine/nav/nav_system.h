@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/ref.h"
 #include "engine/core/runtime_module.h"
 #include "engine/nav/nav_mesh_build_input.h"
 #include "engine/nav/nav_mesh_build_settings.h"
@@ -17,8 +18,10 @@ struct dtCrowdAgentParams;
 namespace engine {
 
 class NavMeshAgent;
+class OffMeshLink;
 
-// The runtime's navigation state: the mesh, its query object and the crowd every enabled agent walks in.
+// The runtime's navigation state: the mesh, its query object, the crowd every enabled agent walks in and
+// the scene's off-mesh links.
 // The mesh is built lazily: the first query or agent step after a NavMeshSource was enabled or disabled
 // (which covers scene loads and unloads) rebuilds it from the scene, so a load costs one build.
 class NavSystem : public RuntimeModule {
@@ -36,7 +39,8 @@ public:
     bool Build(const NavMeshBuildInput& input, const NavMeshBuildSettings& buildSettings);
     bool BuildFromScene();
     void SceneGeometryChanged() { sceneDirty_ = true; }
-    // Rebuilds from the scene when its geometry changed; false when there is no mesh.
+    // Rebuilds from the scene when its geometry changed and opens or shuts the links that changed; false
+    // when there is no mesh.
     bool EnsureMesh();
     // The mesh is there and no rebuild is waiting.
     bool current() const { return mesh_ && !(sceneDirty_ && fromScene_); }
@@ -66,7 +70,17 @@ private:
         void operator()(dtCrowd* c) const;
     };
 
+    // A scene link and its connection polygon in the mesh; its flags follow the link's activated.
+    struct LinkSlot {
+        Ref<OffMeshLink> link;
+        dtPolyRef poly = 0;
+        bool open = true;
+    };
+
     void SetMesh(DetourMesh mesh);
+    // Finds each scene link's polygon, tells of links that missed the mesh and applies activated.
+    void BindLinks();
+    void SyncLinks();
     // Drops the crowd; gives back the agents to put into the next one (all of them, or the placed ones).
     std::vector<NavMeshAgent*> TearDownCrowd(bool all);
     void StartCrowd(int capacity, const std::vector<NavMeshAgent*>& rejoin, bool meshChanged);
@@ -75,6 +89,7 @@ private:
     std::unique_ptr<dtNavMeshQuery, QueryDeleter> query_;
     std::unique_ptr<dtCrowd, CrowdDeleter> crowd_;
     std::vector<NavMeshAgent*> agents_;
+    std::vector<LinkSlot> links_;  // in the order of the build input's links
     std::vector<int> filterMasks_;
     int capacity_ = 64;
     int placed_ = 0;

@@ -237,6 +237,7 @@ bool NavMeshAgent::MoveTo(const Vector3& target) {
     const bool following = ag.targetState != DT_CROWDAGENT_TARGET_NONE && ag.targetState != DT_CROWDAGENT_TARGET_FAILED;
     if (hasDestination_ && following && VectorMath::Distance(onMesh, destination_) < kSameDestination) return true;
     const bool underWay = hasDestination_ && following;
+    if (!underWay) pathKnown_ = false;
     destination_ = onMesh;
     hasDestination_ = true;
     arrived_ = false;

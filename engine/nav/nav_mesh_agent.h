@@ -43,8 +43,10 @@ public:
     static void Reflect(Reflection<NavMeshAgent>& r);
 
     // Projects the target onto the mesh and plans a path there; false when either end is off the mesh.
-    // A target within a centimetre of the current destination changes nothing: the path, its progress and
-    // an arrival stay as they are, so game code may set the same destination every frame.
+    // Made to be called every frame with a moving target: within a centimetre of the current destination
+    // it changes nothing (the path, its progress and an arrival stay); a target that moved a little slides
+    // the end of the current path over the mesh; only one that wandered off (two metres from where the
+    // path was planned to) or went where the slide cannot follow (behind a wall) is planned afresh.
     bool SetDestination(Vector3 target);
     // The projected destination; the agent's own position without one.
     Vector3 destination() const;

@@ -37,7 +37,8 @@ void SetAvoidanceQualities(dtCrowd& crowd) {
 // The link's polygon is walked with flag bit 0 like every other; no flag shuts it.
 constexpr unsigned short kOpenFlags = 1;
 
-// A connection polygon joined to the mesh at both ends has two links.
+// A connection polygon joined to the mesh at both ends has two links; Detour leaves out a link whose start
+// lies outside the mesh's bounds altogether.
 int LinkCount(const dtMeshTile& tile, const dtPoly& poly) {
     int count = 0;
     for (unsigned int i = poly.firstLink; i != DT_NULL_LINK; i = tile.links[i].next) ++count;
@@ -160,16 +161,15 @@ void NavSystem::BindLinks() {
         if (!tile->header) continue;
         for (int i = 0; i < tile->header->offMeshConCount; ++i) {
             const dtOffMeshConnection& con = tile->offMeshCons[i];
-            if (con.userId >= links_.size()) continue;
-            LinkSlot& slot = links_[con.userId];
-            slot.poly = mesh.getPolyRefBase(tile) | static_cast<dtPolyRef>(con.poly);
-            if (LinkCount(*tile, tile->polys[con.poly]) < 2 && slot.link)
-                Debug::LogWarning("OffMeshLink on '" + slot.link->transform()->GetPath() +
-                                      "': an end is not on the navigation mesh, so no agent uses it",
-                                  slot.link->gameObject());
+            if (con.userId < links_.size() && LinkCount(*tile, tile->polys[con.poly]) == 2)
+                links_[con.userId].poly = mesh.getPolyRefBase(tile) | static_cast<dtPolyRef>(con.poly);
         }
     }
-    for (LinkSlot& slot : links_) slot.open = true;
+    for (const LinkSlot& slot : links_)
+        if (!slot.poly)
+            Debug::LogWarning("OffMeshLink on '" + slot.link->transform()->GetPath() +
+                                  "': an end is not on the navigation mesh, so no agent uses it",
+                              slot.link->gameObject());
     SyncLinks();
 }
 

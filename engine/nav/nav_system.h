@@ -73,7 +73,7 @@ private:
     // A scene link and its connection polygon in the mesh; its flags follow the link's activated.
     struct LinkSlot {
         Ref<OffMeshLink> link;
-        dtPolyRef poly = 0;
+        dtPolyRef poly = 0;  // 0: the link missed the mesh
         bool open = true;
     };
 

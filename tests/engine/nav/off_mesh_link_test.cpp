@@ -99,8 +99,10 @@ TEST_F(OffMeshLinkTest, PathsUseALinkOnlyTheWayItIsOpen) {
             link->biDirectional = c.biDirectional;
             link->activated = c.activated;
         }
+        LogCapture log;
         EXPECT_EQ(PathStatus(kNearSide, kFarSide), c.there);
         EXPECT_EQ(PathStatus(kFarSide, kNearSide), c.back);
+        EXPECT_TRUE(log.entries().empty());
         if (link) Object::DestroyImmediate(link->gameObject());
     }
 }
@@ -136,10 +138,17 @@ TEST_F(OffMeshLinkTest, ALinkThatCannotWorkIsReportedNamingIt) {
         EXPECT_TRUE(log.Contains("OffMeshLink on 'Bridge': endTransform is not set"));
         Object::DestroyImmediate(link->gameObject());
     }
-    MakeLink(Vector3(-1.f, 0.f, 0.f), Vector3(1.f, 0.f, 30.f));
-    LogCapture log;
-    EXPECT_EQ(PathStatus(kNearSide, kFarSide), NavMeshPathStatus::PathPartial);
-    EXPECT_TRUE(log.Contains("OffMeshLink on 'Bridge': an end is not on the navigation mesh"));
+    // An end beside the mesh, and a start beyond the level's bounds.
+    const Vector3 ends[][2] = {{Vector3(-1.f, 0.f, 0.f), Vector3(1.f, 0.f, 30.f)},
+                               {Vector3(-30.f, 0.f, 0.f), Vector3(1.f, 0.f, 0.f)}};
+    for (const auto& end : ends) {
+        SCOPED_TRACE(end[0].x);
+        OffMeshLink* link = MakeLink(end[0], end[1]);
+        LogCapture log;
+        EXPECT_EQ(PathStatus(kNearSide, kFarSide), NavMeshPathStatus::PathPartial);
+        EXPECT_TRUE(log.Contains("OffMeshLink on 'Bridge': an end is not on the navigation mesh"));
+        Object::DestroyImmediate(link->gameObject());
+    }
 }
 
 }  // namespace

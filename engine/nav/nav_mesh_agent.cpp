@@ -124,17 +124,22 @@ float NavMeshAgent::remainingDistance() const {
 }
 
 bool NavMeshAgent::pathPending() const {
-    return hasDestination_ && crowdIndex_ >= 0 && !pathKnown_ && Planning(*CrowdAgent(crowdIndex_));
+    return hasDestination_ && crowdIndex_ >= 0 && !PathKnown() && Planning(*CrowdAgent(crowdIndex_));
 }
 
 bool NavMeshAgent::hasPath() const {
     if (!hasDestination_ || crowdIndex_ < 0) return false;
     const dtCrowdAgent* ag = CrowdAgent(crowdIndex_);
-    return ag->targetState == DT_CROWDAGENT_TARGET_VALID || (pathKnown_ && Planning(*ag));
+    return ag->targetState == DT_CROWDAGENT_TARGET_VALID || (PathKnown() && Planning(*ag));
 }
 
 NavMeshPathStatus NavMeshAgent::pathStatus() const {
     if (!hasPath()) return NavMeshPathStatus::PathInvalid;
+    // While a path is replanned the one being followed still tells.
+    return Planning(*CrowdAgent(crowdIndex_)) ? followed_ : PlannedStatus();
+}
+
+NavMeshPathStatus NavMeshAgent::PlannedStatus() const {
     return Complete(*CrowdAgent(crowdIndex_)) ? NavMeshPathStatus::PathComplete : NavMeshPathStatus::PathPartial;
 }
 
@@ -226,7 +231,10 @@ void NavMeshAgent::PlaceAgain(const Vector3& position, bool keepDestination) {
     if (Place(position) && replan) MoveTo(target);
 }
 
-void NavMeshAgent::ForgetPath() { hasDestination_ = arrived_ = endKnown_ = pathKnown_ = false; }
+void NavMeshAgent::ForgetPath() {
+    hasDestination_ = arrived_ = endKnown_ = false;
+    followed_ = NavMeshPathStatus::PathInvalid;
+}
 
 bool NavMeshAgent::MoveTo(const Vector3& target) {
     NavSystem& nav = NavSystem::Get();
@@ -237,7 +245,7 @@ bool NavMeshAgent::MoveTo(const Vector3& target) {
     const bool following = ag.targetState != DT_CROWDAGENT_TARGET_NONE && ag.targetState != DT_CROWDAGENT_TARGET_FAILED;
     if (hasDestination_ && following && VectorMath::Distance(onMesh, destination_) < kSameDestination) return true;
     const bool underWay = hasDestination_ && following;
-    if (!underWay) pathKnown_ = false;
+    if (!underWay) followed_ = NavMeshPathStatus::PathInvalid;
     destination_ = onMesh;
     hasDestination_ = true;
     arrived_ = false;
@@ -248,7 +256,7 @@ bool NavMeshAgent::MoveTo(const Vector3& target) {
     }
     if (underWay && VectorMath::Distance(onMesh, plannedTo_) < kReplanDrift && MovePathEnd(ag, ref, onMesh))
         return true;
-    // The agent keeps following its old path (pathKnown_) until the crowd has planned the new one.
+    // The agent keeps following its old path (followed_) until the crowd has planned the new one.
     plannedTo_ = onMesh;
     nav.crowd()->requestMoveTarget(crowdIndex_, ref, &onMesh.x);
     return true;
@@ -310,7 +318,8 @@ void NavMeshAgent::AfterStep(float dt) {
     if (crowdIndex_ < 0) return;
     position_ = ToVector(CrowdAgent(crowdIndex_)->npos);
     if (dt > 0.f) CheckArrival();
-    if (hasDestination_ && CrowdAgent(crowdIndex_)->targetState == DT_CROWDAGENT_TARGET_VALID) pathKnown_ = true;
+    if (hasDestination_ && CrowdAgent(crowdIndex_)->targetState == DT_CROWDAGENT_TARGET_VALID)
+        followed_ = PlannedStatus();
     WriteTransform(dt);
 }
 

@@ -105,6 +105,8 @@ private:
     static bool Planning(const dtCrowdAgent& agent);
     // The crowd's request is planned and the corridor ends on the destination's polygon.
     static bool Complete(const dtCrowdAgent& agent);
+    bool PathKnown() const { return followed_ != NavMeshPathStatus::PathInvalid; }
+    NavMeshPathStatus PlannedStatus() const;
     Vector3 MeshPositionFromTransform() const;
     // How far from the mesh an agent may be put down.
     Vector3 PlacementExtents() const;
@@ -117,7 +119,9 @@ private:
     Vector3 plannedTo_{0.f};      // where the last path search went
     bool isStopped_ = false;
     bool arrived_ = false;
-    bool pathKnown_ = false;      // a path to the destination was there: replanning it keeps hasPath
+    // The status of the last path the crowd planned to the destination; invalid before the first one. While
+    // it is replanned, the agent has this path.
+    NavMeshPathStatus followed_ = NavMeshPathStatus::PathInvalid;
     bool endKnown_ = false;       // the crowd's corners reach the end of the path
     float cornerDistance_ = 0.f;  // distance left through those corners
     bool warnedOffMesh_ = false;

@@ -129,13 +129,15 @@ TEST_F(NavMeshAgentTest, RetargetedEveryFrameItCatchesATargetWalkingAroundTheWal
     Vector3 target = route[0];
     size_t leg = 1;
     const float targetSpeed = 2.5f;
-    int pendingFrames = 0;
+    int pendingFrames = 0, incompleteFrames = 0;
     for (int frame = 0; frame < 60 * 20; ++frame) {
         if (leg < std::size(route))
             target = VectorMath::MoveTowards(target, route[leg], targetSpeed * Time::deltaTime());
         if (leg < std::size(route) && target == route[leg]) ++leg;
         ASSERT_TRUE(agent->SetDestination(target));
         pendingFrames += agent->pathPending();
+        // The target is always reachable; replanning after it wandered off never reads otherwise.
+        incompleteFrames += frame > 0 && agent->pathStatus() != NavMeshPathStatus::PathComplete;
         rt.RunFrames(1);
         if (leg == std::size(route) && Arrived(agent)) break;
     }
@@ -144,6 +146,7 @@ TEST_F(NavMeshAgentTest, RetargetedEveryFrameItCatchesATargetWalkingAroundTheWal
     EXPECT_EQ(agent->transform()->position(), agent->destination());
     EXPECT_LT(VectorMath::Distance(agent->destination(), route[3]), 0.05f);
     EXPECT_LE(pendingFrames, 1) << "only the first destination waits for a search";
+    EXPECT_EQ(incompleteFrames, 0);
 }
 
 TEST_F(NavMeshAgentTest, StopsShortByItsStoppingDistance) {

@@ -311,12 +311,20 @@ void NavMeshAgent::BeforeStep() {
     }
     if (crowdIndex_ < 0) return;
     const dtCrowdAgentParams params = Params();
+    heldStill_ = params.maxSpeed <= 0.f;
     NavSystem::Get().crowd()->updateAgentParameters(crowdIndex_, &params);
 }
 
 void NavMeshAgent::AfterStep(float dt) {
     if (crowdIndex_ < 0) return;
     position_ = ToVector(CrowdAgent(crowdIndex_)->npos);
+    // The crowd starts agents over a link whatever their speed, and one held at speed 0 would never get
+    // across: put it back where it stands, still stopped, still going to its destination.
+    if (heldStill_ && isOnOffMeshLink()) {
+        Leave();
+        PlaceAgain(position_, true);
+        return;
+    }
     if (dt > 0.f) CheckArrival();
     if (hasDestination_ && CrowdAgent(crowdIndex_)->targetState == DT_CROWDAGENT_TARGET_VALID)
         followed_ = PlannedStatus();

@@ -62,6 +62,7 @@ public:
     // cannot be reached, the agent gets as near as it can), invalid without a path.
     NavMeshPathStatus pathStatus() const;
     bool isStopped() const { return isStopped_; }
+    // A stopped agent brakes to a halt and keeps its path; at the start of a link it waits there too.
     void SetIsStopped(bool value);
     Vector3 velocity() const;
     Vector3 desiredVelocity() const;
@@ -125,6 +126,7 @@ private:
     bool endKnown_ = false;       // the crowd's corners reach the end of the path
     float cornerDistance_ = 0.f;  // distance left through those corners
     bool warnedOffMesh_ = false;
+    bool heldStill_ = false;      // the crowd was told a speed of 0 this step
     uint64_t writtenVersion_ = UINT64_MAX;
     Vector3 writtenPosition_{0.f};
 };

@@ -80,6 +80,23 @@ TEST_F(OffMeshLinkTest, AnAgentCrossesTheGapOverTheLink) {
     EXPECT_NEAR(agent->destination().x, kFarSide.x, 0.05f);
 }
 
+TEST_F(OffMeshLinkTest, AStoppedAgentAtTheLinkStaysUntilItGoesOn) {
+    MakeLink();
+    auto* go = GameObject::Create("Waiting");
+    go->transform()->SetPosition(Vector3(-2.f, 0.f, 0.f));
+    auto* agent = go->AddComponent<NavMeshAgent>();
+    const Vector3 start = agent->transform()->position();
+    agent->SetIsStopped(true);
+    ASSERT_TRUE(agent->SetDestination(kFarSide));
+    rt.RunSeconds(1.f);
+    EXPECT_EQ(agent->transform()->position(), start);
+    EXPECT_FALSE(agent->isOnOffMeshLink());
+
+    agent->SetIsStopped(false);
+    EXPECT_TRUE(rt.RunUntil([&] { return agent->remainingDistance() == 0.f; }, 10.f));
+    EXPECT_NEAR(agent->transform()->position().x, kFarSide.x, 0.05f);
+}
+
 TEST_F(OffMeshLinkTest, PathsUseALinkOnlyTheWayItIsOpen) {
     struct Case {
         const char* what;

@@ -12,6 +12,7 @@ struct NavMeshLinkInput {
     Vector3 start{0.f};
     Vector3 end{0.f};
     bool biDirectional = true;
+    unsigned char area = 0;  // what paths pay for it goes by area, like ground polygons (area 0)
 };
 
 // World-space geometry a navigation mesh is built from: walkable triangles plus solid boxes, and links.

@@ -146,7 +146,7 @@ struct DetourLinks {
             verts.insert(verts.end(), {l.start.x, l.start.y, l.start.z, l.end.x, l.end.y, l.end.z});
             radii.push_back(reach);
             flags.push_back(1);
-            areas.push_back(0);
+            areas.push_back(l.area);
             directions.push_back(l.biDirectional ? DT_OFFMESH_CON_BIDIR : 0);
             ids.push_back(static_cast<unsigned int>(i));
         }

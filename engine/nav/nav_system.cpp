@@ -45,10 +45,11 @@ int LinkCount(const dtMeshTile& tile, const dtPoly& poly) {
     return count;
 }
 
-void SetMask(dtQueryFilter& filter, int areaMask) {
-    filter.setIncludeFlags(static_cast<unsigned short>(areaMask & 0xffff));
-    filter.setExcludeFlags(0);
-}
+// Areas 1 and up are the scene links' own; a link past the last area costs like ground.
+constexpr size_t kLinkAreas = DT_MAX_AREAS - 1;
+int LinkArea(size_t index) { return index < kLinkAreas ? static_cast<int>(index) + 1 : 0; }
+
+float LinkCost(const OffMeshLink* link) { return link && link->costOverride > 0.f ? link->costOverride : 1.f; }
 
 }  // namespace
 
@@ -85,8 +86,11 @@ bool NavSystem::BuildFromScene() {
     NavMeshBuildInput input;
     for (NavMeshSource* source : Object::FindObjectsOfType<NavMeshSource>()) source->Collect(input);
     links_.clear();
-    for (OffMeshLink* link : Object::FindObjectsOfType<OffMeshLink>())
-        if (link->isActiveAndEnabled() && link->Collect(input)) links_.push_back({Ref<OffMeshLink>(link)});
+    for (OffMeshLink* link : Object::FindObjectsOfType<OffMeshLink>()) {
+        if (!link->isActiveAndEnabled() || !link->Collect(input)) continue;
+        input.links.back().area = static_cast<unsigned char>(LinkArea(links_.size()));
+        links_.push_back({Ref<OffMeshLink>(link)});
+    }
     if (input.empty()) {
         SetMesh(nullptr);
         return false;
@@ -108,8 +112,7 @@ bool NavSystem::EnsureMesh() {
 bool NavSystem::Project(const Vector3& position, const Vector3& halfExtents, int areaMask, Vector3& onMesh,
                         dtPolyRef& polyRef) const {
     if (!query_) return false;
-    dtQueryFilter filter;
-    SetMask(filter, areaMask);
+    const dtQueryFilter filter = Filter(areaMask);
     polyRef = 0;
     float nearest[3];
     if (dtStatusFailed(query_->findNearestPoly(&position.x, &halfExtents.x, &filter, &polyRef, nearest)) || !polyRef)
@@ -149,8 +152,7 @@ void NavSystem::StartCrowd(int capacity, const std::vector<NavMeshAgent*>& rejoi
     crowd_.reset(dtAllocCrowd());
     crowd_->init(capacity_, std::max(radius, 0.1f), mesh_.get());
     SetAvoidanceQualities(*crowd_);
-    for (size_t i = 0; i < filterMasks_.size(); ++i)
-        SetMask(*crowd_->getEditableFilter(static_cast<int>(i)), filterMasks_[i]);
+    ApplyFilters();
     for (NavMeshAgent* a : rejoin) a->Attach(meshChanged);
 }
 
@@ -174,12 +176,31 @@ void NavSystem::BindLinks() {
 }
 
 void NavSystem::SyncLinks() {
+    bool costsChanged = false;
     for (LinkSlot& slot : links_) {
+        const float cost = LinkCost(slot.link.get());
+        costsChanged = costsChanged || cost != slot.cost;
+        slot.cost = cost;
         const bool open = slot.link && slot.link->activated;
         if (open == slot.open || !slot.poly) continue;
         slot.open = open;
         mesh_->setPolyFlags(slot.poly, open ? kOpenFlags : 0);
     }
+    if (costsChanged) ApplyFilters();
+}
+
+dtQueryFilter NavSystem::Filter(int areaMask) const {
+    dtQueryFilter filter;
+    filter.setIncludeFlags(static_cast<unsigned short>(areaMask & 0xffff));
+    filter.setExcludeFlags(0);
+    for (size_t i = 0; i < std::min(links_.size(), kLinkAreas); ++i) filter.setAreaCost(LinkArea(i), links_[i].cost);
+    return filter;
+}
+
+void NavSystem::ApplyFilters() {
+    if (!crowd_) return;
+    for (size_t i = 0; i < filterMasks_.size(); ++i)
+        *crowd_->getEditableFilter(static_cast<int>(i)) = Filter(filterMasks_[i]);
 }
 
 void NavSystem::Register(NavMeshAgent* agent) {
@@ -215,7 +236,7 @@ int NavSystem::FilterSlot(int areaMask) {
     }
     filterMasks_.push_back(areaMask);
     const int slot = static_cast<int>(filterMasks_.size() - 1);
-    if (crowd_) SetMask(*crowd_->getEditableFilter(slot), areaMask);
+    if (crowd_) *crowd_->getEditableFilter(slot) = Filter(areaMask);
     return slot;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
 
 #include <memory>
 #include <vector>
@@ -11,8 +12,6 @@
 #include "engine/nav/nav_mesh_builder.h"
 
 class dtCrowd;
-class dtNavMeshQuery;
-class dtQueryFilter;
 struct dtCrowdAgentParams;
 
 namespace engine {
@@ -56,6 +55,8 @@ public:
     // -1 when the crowd is missing or cannot take the agent.
     int AddToCrowd(const Vector3& position, const dtCrowdAgentParams& params);
     void RemoveFromCrowd(int index);
+    // What searches with an area mask may walk and what each area costs there.
+    dtQueryFilter Filter(int areaMask) const;
     // The crowd's filter slot for an area mask.
     int FilterSlot(int areaMask);
     const dtQueryFilter& FilterFor(int slot) const;
@@ -70,17 +71,20 @@ private:
         void operator()(dtCrowd* c) const;
     };
 
-    // A scene link and its connection polygon in the mesh; its flags follow the link's activated.
+    // A scene link and its connection polygon in the mesh; its flags follow the link's activated, the
+    // cost of its area (its place in links_ plus one) its costOverride.
     struct LinkSlot {
         Ref<OffMeshLink> link;
         dtPolyRef poly = 0;  // 0: the link missed the mesh
         bool open = true;
+        float cost = 1.f;
     };
 
     void SetMesh(DetourMesh mesh);
     // Finds each scene link's polygon, tells of links that missed the mesh and applies activated.
     void BindLinks();
     void SyncLinks();
+    void ApplyFilters();
     // Drops the crowd; gives back the agents to put into the next one (all of them, or the placed ones).
     std::vector<NavMeshAgent*> TearDownCrowd(bool all);
     void StartCrowd(int capacity, const std::vector<NavMeshAgent*>& rejoin, bool meshChanged);

@@ -13,7 +13,8 @@ void OffMeshLink::Reflect(Reflection<OffMeshLink>& r) {
     r.Field("startTransform", &OffMeshLink::startTransform)
         .Field("endTransform", &OffMeshLink::endTransform)
         .Field("biDirectional", &OffMeshLink::biDirectional)
-        .Field("activated", &OffMeshLink::activated);
+        .Field("activated", &OffMeshLink::activated)
+        .Field("costOverride", &OffMeshLink::costOverride);
 }
 
 bool OffMeshLink::Collect(NavMeshBuildInput& input) const {

@@ -16,6 +16,9 @@ public:
     Ref<Transform> endTransform;
     bool biDirectional = true;  // false: only from start to end
     bool activated = true;      // false: paths avoid it; may change at any time, without a rebuild
+    // Above 0: what a metre over the link costs when paths are searched, against 1 for a metre of ground;
+    // may change at any time. Otherwise the link costs like ground.
+    float costOverride = -1.f;
 
     static void Reflect(Reflection<OffMeshLink>& r);
 

@@ -185,6 +185,8 @@ TEST(NavMeshContent, ComponentsExposeTheFieldsContentSets) {
     for (const char* field : agentFields) EXPECT_TRUE(hasField("NavMeshAgent", field)) << field;
     EXPECT_TRUE(hasField("NavMeshSource", "blocks"));
     EXPECT_TRUE(hasField("NavMeshSource", "stepHeight"));
+    for (const char* field : {"startTransform", "endTransform", "biDirectional", "activated", "costOverride"})
+        EXPECT_TRUE(hasField("OffMeshLink", field)) << field;
 }
 
 }  // namespace

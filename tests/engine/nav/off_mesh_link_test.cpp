@@ -146,6 +146,40 @@ TEST_F(OffMeshLinkTest, ActivatedOpensAndShutsTheLinkWithoutARebuild) {
     EXPECT_NEAR(agent->transform()->position().x, kFarSide.x, 0.05f);
 }
 
+TEST_F(OffMeshLinkTest, ACostlyLinkIsPassedOverForACheaperOne) {
+    OffMeshLink* near = MakeLink(Vector3(-1.f, 0.f, -3.f), Vector3(1.f, 0.f, -3.f));
+    MakeLink(Vector3(-1.f, 0.f, 3.f), Vector3(1.f, 0.f, 3.f));
+    const Vector3 from(-6.f, 0.f, -3.f), to(6.f, 0.f, -3.f);
+    auto widestZ = [&] {
+        NavMeshPath path;
+        EXPECT_TRUE(NavMesh::CalculatePath(from, to, NavMesh::AllAreas, path));
+        EXPECT_EQ(path.status(), NavMeshPathStatus::PathComplete);
+        float z = -10.f;
+        for (const Vector3& corner : path.corners()) z = std::max(z, corner.z);
+        return z;
+    };
+    EXPECT_LT(widestZ(), -2.f);
+    // Two metres at 50 a metre outweigh the twelve-metre detour over the far link.
+    near->costOverride = 50.f;
+    EXPECT_GT(widestZ(), 2.f);
+
+    auto* go = GameObject::Create("Walker");
+    go->transform()->SetPosition(from);
+    auto* agent = go->AddComponent<NavMeshAgent>();
+    ASSERT_TRUE(agent->SetDestination(to));
+    float agentZ = -10.f;
+    EXPECT_TRUE(rt.RunUntil(
+        [&] {
+            agentZ = std::max(agentZ, agent->transform()->position().z);
+            return agent->remainingDistance() == 0.f;
+        },
+        20.f));
+    EXPECT_GT(agentZ, 2.f);
+
+    near->costOverride = -1.f;
+    EXPECT_LT(widestZ(), -2.f);
+}
+
 TEST_F(OffMeshLinkTest, ALinkThatCannotWorkIsReportedNamingIt) {
     {
         OffMeshLink* link = MakeLink();

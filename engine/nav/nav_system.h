@@ -38,8 +38,8 @@ public:
     bool Build(const NavMeshBuildInput& input, const NavMeshBuildSettings& buildSettings);
     bool BuildFromScene();
     void SceneGeometryChanged() { sceneDirty_ = true; }
-    // Rebuilds from the scene when its geometry changed and opens or shuts the links that changed; false
-    // when there is no mesh.
+    // Rebuilds from the scene when its geometry changed and applies links' activated and costOverride as
+    // they are now; false when there is no mesh.
     bool EnsureMesh();
     // The mesh is there and no rebuild is waiting.
     bool current() const { return mesh_ && !(sceneDirty_ && fromScene_); }

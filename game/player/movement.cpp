@@ -34,9 +34,8 @@ void Mirror(float value, bool& positive, bool& negative) {
 }
 }  // namespace
 
-// For now this is the input map's merged axis, which also carries the stick, so the stick counts twice until
-// the input layer reads the devices alone.
-float Movement::Axis::Keyboard(const char* name) { return engine::Input::GetAxisRaw(name); }
+// The devices alone: the on-screen stick feeds the same name and is counted apart.
+float Movement::Axis::Keyboard(const char* name) { return engine::Input::GetDeviceAxisRaw(name); }
 
 float Movement::Axis::Horizontal() { return StickAxis("Horizontal") + Keyboard("Horizontal") * horizontal; }
 

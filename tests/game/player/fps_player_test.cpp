@@ -2,7 +2,10 @@
 
 #include <functional>
 
+#include "engine/audio/audio_system.h"
 #include "engine/core/scene_manager.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/camera.h"
 #include "game/player/power_up_levels.h"
 #include "game/player/smooth_mouse_look.h"
 #include "tests/game/player/player_fixture.h"
@@ -13,6 +16,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::KeyCode;
 using engine::Time;
+using engine::Vector3;
 using player_test::PlayerWorld;
 
 // The level's time table, found by its class name.
@@ -127,6 +131,103 @@ TEST_F(FPSPlayerTest, BulletTimeGlidesDownAndBackAndEndsAtExactlyOne) {
         last = Time::timeScale();
     }
     EXPECT_EQ(Time::timeScale(), 1.f);
+}
+
+// The clips that sounded at a point since the last call.
+std::vector<std::string> Sounded() {
+    std::vector<std::string> names;
+    auto& audio = engine::AudioSystem::Current();
+    for (const auto& e : audio.events())
+        if (e.kind == engine::AudioEvent::Kind::ClipAtPoint) names.push_back(e.clip);
+    audio.ClearEvents();
+    return names;
+}
+
+TEST_F(FPSPlayerTest, BigHitsAndLowHealthPlayTheBigPainClip) {
+    player->painLittle = engine::AudioClip::Create("little", 0.5f);
+    player->painBig = engine::AudioClip::Create("big", 0.5f);
+    const struct {
+        float before;
+        int damage;
+        const char* clip;
+    } cases[] = {{100.f, 31, "big"}, {100.f, 30, "little"}, {69.f, 30, "big"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.damage);
+        player->hitPoints = c.before;
+        Sounded();
+        player->ApplyDamage(c.damage);
+        EXPECT_EQ(Sounded(), std::vector<std::string>{c.clip});
+        rt.RunSeconds(0.8f);  // past the next pain sound's earliest time
+    }
+}
+
+TEST_F(FPSPlayerTest, StarvingAtAFullMeterEndsInDeath) {
+    player->usePlayerHunger = true;
+    player->hungerPoints = player->maxHungerPoints;
+    player->hitPoints = 8.f;
+    player->die = engine::AudioClip::Create("die", 1.f);
+    Sounded();
+    rt.RunSeconds(7.f);
+    EXPECT_EQ(player->hitPoints, 0.f);  // 8, 3, then never below nothing
+    EXPECT_EQ(Sounded(), std::vector<std::string>{"die"});
+    EXPECT_FALSE(rigidbody->freezeRotation());  // down, not standing frozen
+}
+
+// Held down, the restart key acts once: a time scale set afterwards and re-enabled behaviours stay as they are.
+TEST_F(FPSPlayerTest, RestartActsOncePerPress) {
+    player->allowBulletTime = false;
+    GameObject* gun = GameObject::Create("Gun");
+    auto* part = gun->AddComponent<FakeSaveMe>();
+    player->children = {engine::Ref<GameObject>(gun)};
+    in.Press(KeyCode::F9);
+    rt.RunFrames(4);
+    EXPECT_TRUE(player->restarting);
+    EXPECT_FALSE(part->enabled());
+    part->SetEnabled(true);
+    Time::SetTimeScale(0.5f);
+    rt.RunSeconds(0.5f);
+    EXPECT_TRUE(part->enabled());
+    EXPECT_EQ(Time::timeScale(), 0.5f);
+    in.Release(KeyCode::F9);
+    rt.RunFrames(3);
+    in.Press(KeyCode::F9);
+    rt.RunFrames(4);
+    EXPECT_FALSE(part->enabled());
+    EXPECT_EQ(Time::timeScale(), 1.f);
+}
+
+// Something to use, tagged "Usable", in front of the camera.
+struct Usable : engine::Behaviour {
+    int picked = 0, activated = 0;
+    void PickUpItem() { ++picked; }
+    void ActivateObject() { ++activated; }
+    static void Reflect(engine::Reflection<Usable>& r) {
+        r.Method("PickUpItem", &Usable::PickUpItem).Method("ActivateObject", &Usable::ActivateObject);
+    }
+};
+
+TEST_F(FPSPlayerTest, TheUseRayShowsTheHintOverAUsableThingAndAFreshPressUsesIt) {
+    game_test::NameAs<Usable>("Usable");
+    hud->icon = engine::Ref<engine::Image>(GameObject::Create("Tap")->AddComponent<engine::Image>());
+    hud->cross = engine::Ref<engine::Image>(GameObject::Create("Cross")->AddComponent<engine::Image>());
+    engine::Transform* camera = engine::Camera::main()->transform();
+    GameObject* crate = GameObject::Create("Crate");
+    crate->tag = "Usable";
+    crate->transform()->SetPosition(camera->position() + camera->forward() * 1.5f);
+    crate->AddComponent<engine::BoxCollider>()->size = Vector3(0.5f);
+    auto* usable = crate->AddComponent<Usable>();
+    rt.RunFrames(3);
+    EXPECT_TRUE(hud->icon->enabled());
+    EXPECT_FALSE(hud->cross->enabled());
+    in.Press(KeyCode::F);
+    rt.RunSeconds(0.5f);
+    EXPECT_EQ(usable->picked, 1);
+    EXPECT_EQ(usable->activated, 1);
+    in.Release(KeyCode::F);
+    crate->SetActive(false);
+    rt.RunFrames(3);
+    EXPECT_FALSE(hud->icon->enabled());
+    EXPECT_TRUE(hud->cross->enabled());
 }
 
 // A level scene with a time table for the first two levels.

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/audio/audio_system.h"
+#include "engine/math/mathf.h"
 #include "engine/render/camera.h"
+#include "game/player/footsteps.h"
+#include "game/player/vertical_bob.h"
 #include "game/core/locator.h"
 #include "tests/game/player/player_fixture.h"
 
@@ -81,6 +85,35 @@ TEST_F(CameraKickTest, TheCameraFollowsTheStanceHeightOverTheBody) {
     in.Tap(KeyCode::C);
     rt.RunSeconds(1.5f);
     EXPECT_NEAR(camera->position().y - Position().y, walker->crouchingCamHeight, 0.03f);
+}
+
+}  // namespace
+
+namespace {
+
+int StepsSounded() {
+    int steps = 0;
+    for (const auto& e : engine::AudioSystem::Current().events())
+        steps += e.kind == engine::AudioEvent::Kind::ClipAtPoint && e.clip == "step";
+    engine::AudioSystem::Current().ClearEvents();
+    return steps;
+}
+
+// Each turn of the vertical bob's wave is a footstep; standing still the wave rests.
+TEST_F(PlayerWorld, WalkingBobsTheCameraAndSoundsAStepEachTurnOfTheWave) {
+    SpawnPlayer(Vector3(0.f, 1.1f, -20.f));
+    body->GetComponent<game::Footsteps>()->dirtSteps = {engine::AudioClip::Create("step", 0.3f)};
+    Settle();
+    StepsSounded();
+    rt.RunSeconds(2.f);
+    EXPECT_EQ(StepsSounded(), 0);
+    auto* bob = engine::Camera::main()->gameObject()->GetComponent<game::VerticalBob>();
+    in.Press(KeyCode::W);
+    rt.RunSeconds(3.f);
+    const int steps = StepsSounded();
+    // bobbingSpeed radians a second at full stick, less the first moments of smoothing.
+    EXPECT_GE(steps, static_cast<int>(bob->bobbingSpeed * 2.f / (2.f * engine::Mathf::PI)));
+    EXPECT_LE(steps, static_cast<int>(bob->bobbingSpeed * 3.f / (2.f * engine::Mathf::PI)));
 }
 
 }  // namespace

@@ -43,17 +43,17 @@ size_t Collider::SettingsKey() const {
 
 Bounds Collider::bounds() const {
     Bounds b;
-    if (!inWorld_) return b;
+    if (!slot_.inWorld) return b;
     btVector3 lo, hi;
-    shape_->root->getAabb(physics_detail::ColliderPose(*this), lo, hi);
+    slot_.shape->root->getAabb(physics_detail::ColliderPose(*this), lo, hi);
     b.SetMinMax(bt::FromBt(lo), bt::FromBt(hi));
     return b;
 }
 
 bool Collider::ContainsPoint(Vector3 worldPoint) const {
-    if (!inWorld_ || !shape_->root->isConvex()) return false;
+    if (!slot_.inWorld || !slot_.shape->root->isConvex()) return false;
     btGjkEpaSolver2::sResults results;
-    auto* convex = static_cast<const btConvexShape*>(shape_->root.get());
+    auto* convex = static_cast<const btConvexShape*>(slot_.shape->root.get());
     return btGjkEpaSolver2::SignedDistance(bt::ToBt(worldPoint), 0.f, convex, physics_detail::ColliderPose(*this),
                                            results) < 0.f;
 }

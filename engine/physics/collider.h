@@ -5,16 +5,12 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/reflection.h"
 #include "engine/math/bounds.h"
-
-class btCollisionObject;
+#include "engine/physics/collider_slot.h"
 
 namespace engine {
 
 class Rigidbody;
 class PhysicsWorld;
-namespace physics_detail {
-struct Shape;
-}
 
 // Base of every collider. Enabled, active colliders are in the physics world; disabled ones block nothing.
 // Changed settings (shape fields, center, isTrigger, the object's layer) take effect at the next physics
@@ -28,7 +24,7 @@ public:
     ~Collider() override;
 
     // The body this collider moves with (its own object's or the nearest ancestor's), or null.
-    Rigidbody* attachedRigidbody() const { return body_; }
+    Rigidbody* attachedRigidbody() const { return slot_.body; }
     // World-space bounds; empty when the collider is not in the world.
     Bounds bounds() const;
     // True when the world point lies inside the collider's volume (always false for open triangle shapes).
@@ -46,22 +42,16 @@ protected:
     // Triangle shapes cannot be part of a moving body.
     virtual bool solidShape() const { return true; }
 
+    bool inWorld() const { return slot_.inWorld; }
+    const physics_detail::Shape& shape() const { return *slot_.shape; }
+
 private:
     friend class PhysicsWorld;
     // The shape key with the settings every collider has.
     size_t SettingsKey() const;
 
-    friend class Rigidbody;
-    friend class CharacterController;
 
-    std::unique_ptr<physics_detail::Shape> shape_;
-    std::unique_ptr<btCollisionObject> object_;  // own object when not a part of a body's compound
-    Rigidbody* body_ = nullptr;
-    int slot_ = -1;  // index in the world's list of own objects
-    bool inWorld_ = false;
-    uint64_t version_ = 0;
-    size_t shapeKey_ = 0;
-    Vector3 scale_{1.f};
+    physics_detail::ColliderSlot slot_;  // shape, object, body, version: written only by PhysicsWorld
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
@@ -21,7 +22,7 @@ namespace engine {
 using physics_detail::ColliderPose;
 using physics_detail::kBodyObject;
 using physics_detail::kColliderObject;
-using physics_detail::SendTo;
+using physics_detail::SendToEach;
 
 namespace {
 
@@ -47,17 +48,6 @@ const Rigidbody* BodyOf(const btCollisionObject* o) {
 }
 
 bool IsTrigger(const btCollisionObject* o) { return !o->hasContactResponse(); }
-
-// Calls f on the collider's object and, when different, on its body's object. The first calls may
-// destroy the body, so it is held by handle.
-template <class F>
-void SendToColliderAndBody(Collider* c, F&& f) {
-    GameObject* own = c->gameObject();
-    Rigidbody* body = c->attachedRigidbody();
-    Ref<GameObject> bodyObject(body && body->gameObject() != own ? body->gameObject() : nullptr);
-    SendTo(own, f);
-    if (bodyObject) SendTo(bodyObject.get(), f);
-}
 
 }  // namespace
 
@@ -93,6 +83,25 @@ struct PhysicsWorld::Bullet {
     PairFilter filter;
 };
 
+namespace physics_detail {
+// A watched transform and what it carries. A write queues it once until the next sync.
+struct TransformWatch final : TransformWatcher {
+    PhysicsWorld* world = nullptr;
+    Transform* transform = nullptr;
+    std::vector<Collider*> colliders;
+    Rigidbody* body = nullptr;
+    bool queued = false;
+
+    void TransformChanged(Transform*) override {
+        if (queued) return;
+        queued = true;
+        world->changed_.push_back(this);
+    }
+};
+}  // namespace physics_detail
+
+using physics_detail::TransformWatch;
+
 PhysicsWorld::PhysicsWorld() : bt_(std::make_unique<Bullet>()) {
     matrix_.fill(0xffffffffu);
     bt_->filter.world = this;
@@ -104,15 +113,16 @@ PhysicsWorld::PhysicsWorld() : bt_(std::make_unique<Bullet>()) {
 
 PhysicsWorld::~PhysicsWorld() {
     for (Collider* c : own_) {
-        bt_->world.removeCollisionObject(c->object_.get());
-        c->object_.reset();
-        c->inWorld_ = false;
+        bt_->world.removeCollisionObject(c->slot_.object.get());
+        c->slot_.object.reset();
+        c->slot_.inWorld = false;
     }
     for (Rigidbody* b : bodies_) {
-        bt_->world.removeRigidBody(b->body_.get());
-        for (Collider* c : b->parts_) c->inWorld_ = false;
-        b->body_.reset();
+        bt_->world.removeRigidBody(b->body());
+        for (Collider* c : b->slot_.parts) c->slot_.inWorld = false;
+        b->slot_.body.reset();
     }
+    for (auto& [t, watch] : watches_) t->SetWatcher(nullptr);
 }
 
 btDiscreteDynamicsWorld& PhysicsWorld::dynamics() { return bt_->world; }
@@ -120,7 +130,7 @@ btDiscreteDynamicsWorld& PhysicsWorld::dynamics() { return bt_->world; }
 void PhysicsWorld::SetGravity(Vector3 value) {
     gravity_ = value;
     bt_->world.setGravity(bt::ToBt(value));
-    for (Rigidbody* b : bodies_) b->body_->activate();
+    for (Rigidbody* b : bodies_) b->body()->activate();
 }
 
 void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
@@ -152,31 +162,64 @@ Rigidbody* NearestBody(const Collider* c) {
         if (auto* rb = t->gameObject()->GetComponent<Rigidbody>()) return rb;
     return nullptr;
 }
+
+int Depth(const Transform* t) {
+    int depth = 0;
+    for (t = t->parent(); t; t = t->parent()) ++depth;
+    return depth;
+}
 }  // namespace
 
+void PhysicsWorld::Watch(Transform* t, Collider* c, Rigidbody* b) {
+    std::unique_ptr<TransformWatch>& watch = watches_[t];
+    if (!watch) {
+        watch = std::make_unique<TransformWatch>();
+        watch->world = this;
+        watch->transform = t;
+        t->SetWatcher(watch.get());
+    }
+    if (c) c->slot_.watch = watch.get(), watch->colliders.push_back(c);
+    if (b) b->slot_.watch = watch.get(), watch->body = b;
+}
+
+void PhysicsWorld::Unwatch(TransformWatch*& watch, Collider* c, Rigidbody* b) {
+    TransformWatch* w = std::exchange(watch, nullptr);
+    if (!w) return;
+    if (c) std::erase(w->colliders, c);
+    if (b) w->body = nullptr;
+    if (!w->colliders.empty() || w->body) return;
+    if (w->queued) std::erase(changed_, w);
+    w->transform->SetWatcher(nullptr);
+    watches_.erase(w->transform);
+}
+
 void PhysicsWorld::AddCollider(Collider* c) {
-    if (c->inWorld_) return;
+    physics_detail::ColliderSlot& s = c->slot_;
+    if (s.inWorld) return;
     Rigidbody* body = NearestBody(c);
-    c->body_ = body && body->body_ ? body : nullptr;
-    c->scale_ = c->transform()->lossyScale();
-    c->shape_ = c->MakeShape(c->scale_);
-    c->shapeKey_ = c->SettingsKey();
-    c->version_ = c->transform()->version();
-    c->inWorld_ = true;
+    s.body = body && body->body() ? body : nullptr;
+    s.scale = c->transform()->lossyScale();
+    s.shape = c->MakeShape(s.scale);
+    s.shapeKey = c->SettingsKey();
+    s.version = c->transform()->version();
+    s.inWorld = true;
     fresh_.emplace_back(c);
-    bool part = c->body_ && !c->isTrigger && c->solidShape() && !dynamic_cast<CharacterController*>(c);
+    Watch(c->transform(), c, nullptr);
+    bool part = s.body && !c->isTrigger && c->solidShape() && !dynamic_cast<CharacterController*>(c);
     if (part) {
-        c->body_->parts_.push_back(c);
-        RebuildBody(c->body_);
+        s.body->slot_.parts.push_back(c);
+        RebuildBody(s.body);
     } else {
         BuildOwnObject(c);
+        if (s.body) s.body->slot_.riders.push_back(c);
     }
 }
 
 void PhysicsWorld::BuildOwnObject(Collider* c) {
-    bool moving = c->body_ || dynamic_cast<CharacterController*>(c);
+    physics_detail::ColliderSlot& s = c->slot_;
+    bool moving = s.body || dynamic_cast<CharacterController*>(c);
     auto o = std::make_unique<btCollisionObject>();
-    o->setCollisionShape(c->shape_->root.get());
+    o->setCollisionShape(s.shape->root.get());
     o->setUserPointer(c);
     o->setUserIndex(kColliderObject);
     int flags = moving ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
@@ -188,58 +231,64 @@ void PhysicsWorld::BuildOwnObject(Collider* c) {
     o->forceActivationState(moving ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     int group = moving ? btBroadphaseProxy::KinematicFilter : btBroadphaseProxy::StaticFilter;
     bt_->world.addCollisionObject(o.get(), group, btBroadphaseProxy::AllFilter);
-    c->object_ = std::move(o);
-    c->slot_ = static_cast<int>(own_.size());
+    s.object = std::move(o);
+    s.index = static_cast<int>(own_.size());
     own_.push_back(c);
 }
 
 void PhysicsWorld::RemoveCollider(Collider* c) {
-    if (!c->inWorld_) return;
+    physics_detail::ColliderSlot& s = c->slot_;
+    if (!s.inWorld) return;
     DropPairs(c);
-    c->inWorld_ = false;
-    if (c->object_) {
-        bt_->world.removeCollisionObject(c->object_.get());
-        c->object_.reset();
+    s.inWorld = false;
+    Unwatch(s.watch, c, nullptr);
+    if (s.object) {
+        bt_->world.removeCollisionObject(s.object.get());
+        s.object.reset();
         Collider* last = own_.back();
-        own_[c->slot_] = last;
-        last->slot_ = c->slot_;
+        own_[s.index] = last;
+        last->slot_.index = s.index;
         own_.pop_back();
-        c->slot_ = -1;
-    } else if (c->body_) {
-        std::erase(c->body_->parts_, c);
-        RebuildBody(c->body_);
+        if (s.body) std::erase(s.body->slot_.riders, c);
+    } else if (s.body) {
+        std::erase(s.body->slot_.parts, c);
+        RebuildBody(s.body);
     }
-    c->body_ = nullptr;
-    c->shape_.reset();
+    s.index = -1;
+    s.body = nullptr;
+    s.shape.reset();
 }
 
 void PhysicsWorld::MoveOwnObject(Collider* c) {
-    btCollisionObject* o = c->object_.get();
+    btCollisionObject* o = c->slot_.object.get();
     if (o->isStaticObject()) WakeTouching(c);
     o->setWorldTransform(ColliderPose(*c));
     o->setInterpolationWorldTransform(o->getWorldTransform());
     bt_->world.updateSingleAabb(o);
-    c->version_ = c->transform()->version();
+    c->slot_.version = c->transform()->version();
 }
 
 void PhysicsWorld::AddBody(Rigidbody* b) {
-    if (b->body_) return;
-    b->placeholder_ = std::make_unique<btSphereShape>(0.05f);
-    btRigidBody::btRigidBodyConstructionInfo info(0.f, nullptr, b->placeholder_.get());
-    b->body_ = std::make_unique<btRigidBody>(info);
-    b->body_->setUserPointer(b);
-    b->body_->setUserIndex(kBodyObject);
-    b->body_->setFlags(b->body_->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    physics_detail::BodySlot& s = b->slot_;
+    if (s.body) return;
+    s.placeholder = std::make_unique<btSphereShape>(0.05f);
+    btRigidBody::btRigidBodyConstructionInfo info(0.f, nullptr, s.placeholder.get());
+    s.body = std::make_unique<btRigidBody>(info);
+    s.body->setUserPointer(b);
+    s.body->setUserIndex(kBodyObject);
+    s.body->setFlags(s.body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     Transform* t = b->transform();
-    b->body_->setWorldTransform(bt::Pose(t->position(), t->rotation()));
-    b->body_->setInterpolationWorldTransform(b->body_->getWorldTransform());
-    b->version_ = t->version();
-    b->slot_ = static_cast<int>(bodies_.size());
-    bodies_.push_back(b);
+    s.body->setWorldTransform(bt::Pose(t->position(), t->rotation()));
+    s.body->setInterpolationWorldTransform(s.body->getWorldTransform());
+    s.version = t->version();
+    s.depth = Depth(t);
+    Watch(t, nullptr, b);
+    auto deeper = std::find_if(bodies_.begin(), bodies_.end(), [&](Rigidbody* o) { return o->slot_.depth > s.depth; });
+    bodies_.insert(deeper, b);
     b->ApplySettings(Runtime::Current().clock.fixedDeltaTime, gravity_);
     // Colliders already in the world below this body now move with it.
     for (Collider* c : b->GetComponentsInChildren<Collider>())
-        if (c->inWorld_ && NearestBody(c) == b) {
+        if (c->slot_.inWorld && NearestBody(c) == b) {
             RemoveCollider(c);
             AddCollider(c);
         }
@@ -247,39 +296,38 @@ void PhysicsWorld::AddBody(Rigidbody* b) {
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody* b) {
-    if (!b->body_) return;
-    std::vector<Collider*> attached = b->parts_;
-    for (Collider* c : own_)
-        if (c->body_ == b) attached.push_back(c);
+    physics_detail::BodySlot& s = b->slot_;
+    if (!s.body) return;
+    std::vector<Collider*> attached = s.parts;
+    attached.insert(attached.end(), s.riders.begin(), s.riders.end());
     for (Collider* c : attached) RemoveCollider(c);
-    if (b->body_->isInWorld()) bt_->world.removeRigidBody(b->body_.get());
-    Rigidbody* last = bodies_.back();
-    bodies_[b->slot_] = last;
-    last->slot_ = b->slot_;
-    bodies_.pop_back();
-    b->slot_ = -1;
-    b->body_.reset();
-    b->compound_.reset();
+    if (s.body->isInWorld()) bt_->world.removeRigidBody(s.body.get());
+    Unwatch(s.watch, nullptr, b);
+    std::erase(bodies_, b);
+    s.body.reset();
+    s.compound.reset();
     for (Collider* c : attached)
         if (c->isActiveAndEnabled()) AddCollider(c);
 }
 
 void PhysicsWorld::RebuildBody(Rigidbody* b) {
-    if (!b->body_) return;
-    btRigidBody* body = b->body_.get();
+    physics_detail::BodySlot& s = b->slot_;
+    if (!s.body) return;
+    btRigidBody* body = s.body.get();
     if (body->isInWorld()) bt_->world.removeRigidBody(body);
-    b->compound_.reset();
-    body->setCollisionShape(b->placeholder_.get());
+    s.compound.reset();
+    body->setCollisionShape(s.placeholder.get());
+    for (size_t i = 0; i < s.parts.size(); ++i) s.parts[i]->slot_.index = static_cast<int>(i);
     // One collider on the body's own transform needs no compound around it.
-    bool single = b->parts_.size() == 1 && b->parts_[0]->transform() == b->transform() &&
-                  b->parts_[0]->center == Vector3(0.f);
+    bool single = s.parts.size() == 1 && s.parts[0]->transform() == b->transform() &&
+                  s.parts[0]->center == Vector3(0.f);
     if (single) {
-        body->setCollisionShape(b->parts_[0]->shape_->root.get());
-    } else if (!b->parts_.empty()) {
-        b->compound_ = std::make_unique<btCompoundShape>(true, static_cast<int>(b->parts_.size()));
+        body->setCollisionShape(s.parts[0]->slot_.shape->root.get());
+    } else if (!s.parts.empty()) {
+        s.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(s.parts.size()));
         btTransform toBody = body->getWorldTransform().inverse();
-        for (Collider* c : b->parts_) b->compound_->addChildShape(toBody * ColliderPose(*c), c->shape_->root.get());
-        body->setCollisionShape(b->compound_.get());
+        for (Collider* c : s.parts) s.compound->addChildShape(toBody * ColliderPose(*c), c->slot_.shape->root.get());
+        body->setCollisionShape(s.compound.get());
     }
     b->appliedMass_ = -1.f;  // inertia follows the new shape
     b->ApplySettings(Runtime::Current().clock.fixedDeltaTime, gravity_);
@@ -290,12 +338,12 @@ void PhysicsWorld::RebuildBody(Rigidbody* b) {
 Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object, int childIndex) const {
     if (!object || !object->getUserPointer()) return nullptr;
     if (object->getUserIndex() == kColliderObject) return static_cast<Collider*>(object->getUserPointer());
-    auto* body = static_cast<Rigidbody*>(object->getUserPointer());
-    if (childIndex >= 0 && childIndex < static_cast<int>(body->parts_.size())) return body->parts_[childIndex];
-    return body->parts_.size() == 1 ? body->parts_[0] : nullptr;
+    const auto& parts = static_cast<Rigidbody*>(object->getUserPointer())->slot_.parts;
+    if (childIndex >= 0 && childIndex < static_cast<int>(parts.size())) return parts[childIndex];
+    return parts.size() == 1 ? parts[0] : nullptr;
 }
 
-// ---- the step ----
+// ---- keeping the world in step with the transforms ----
 
 void PhysicsWorld::SyncTransforms() {
     if (aabbsStale_) {
@@ -303,9 +351,7 @@ void PhysicsWorld::SyncTransforms() {
         aabbsStale_ = false;
     }
     if (!fresh_.empty()) RebuildFreshColliders();
-    for (Collider* c : own_)
-        if (c->transform()->version() != c->version_) MoveOwnObject(c);
-    for (Rigidbody* b : bodies_) b->SyncFromTransform(bt_->world);
+    SyncChanged();
 }
 
 // Code usually sets a new collider's size right after adding it; the first query already sees that.
@@ -313,28 +359,71 @@ void PhysicsWorld::RebuildFreshColliders() {
     auto fresh = std::move(fresh_);
     fresh_.clear();
     for (Ref<Collider>& r : fresh)
-        if (Collider* c = r.get(); c && c->inWorld_ && c->SettingsKey() != c->shapeKey_) {
+        if (Collider* c = r.get(); c && c->slot_.inWorld && c->SettingsKey() != c->slot_.shapeKey) {
             RemoveCollider(c);
             AddCollider(c);
         }
 }
 
-// One pass over the colliders with their own objects: new shapes for changed settings, new poses for
-// transforms written by code. Unmoved statics cost a version and a settings compare.
-void PhysicsWorld::SyncCollidersForStep() {
-    std::vector<Collider*> changed;
-    auto settingsChanged = [](Collider* c, uint64_t version) {
-        return c->SettingsKey() != c->shapeKey_ ||
-               (version != c->version_ && c->transform()->lossyScale() != c->scale_);
-    };
-    for (Collider* c : own_) {
-        uint64_t v = c->transform()->version();
-        if (settingsChanged(c, v)) changed.push_back(c);
-        else if (v != c->version_) MoveOwnObject(c);
+// Written by code: the body is placed there.
+void PhysicsWorld::PlaceBody(Rigidbody* b) {
+    Transform* t = b->transform();
+    physics_detail::BodySlot& s = b->slot_;
+    if (s.version == t->version()) return;
+    btTransform pose = bt::Pose(t->position(), t->rotation());
+    s.body->setWorldTransform(pose);
+    s.body->setInterpolationWorldTransform(pose);
+    s.body->activate(true);
+    bt_->world.updateSingleAabb(s.body.get());
+    s.version = t->version();
+}
+
+// Moves a collider to its transform; false when its scale changed and the shape must be rebuilt.
+bool PhysicsWorld::PlaceCollider(Collider* c) {
+    physics_detail::ColliderSlot& s = c->slot_;
+    Transform* t = c->transform();
+    if (s.version == t->version()) return true;
+    if (t->lossyScale() != s.scale) return false;
+    if (s.object) {
+        MoveOwnObject(c);
+        return true;
     }
+    Rigidbody* b = s.body;
+    if (t != b->transform()) {
+        btRigidBody* body = b->body();
+        b->slot_.compound->updateChildTransform(s.index, body->getWorldTransform().inverse() * ColliderPose(*c));
+        bt_->world.updateSingleAabb(body);
+    }
+    s.version = t->version();
+    return true;
+}
+
+// Bodies first: a part's place in its body's compound is relative to the body.
+void PhysicsWorld::SyncChanged() {
+    if (changed_.empty()) return;
+    std::vector<TransformWatch*> changed;
+    changed.swap(changed_);
+    for (TransformWatch* w : changed) w->queued = false;
+    for (TransformWatch* w : changed)
+        if (w->body) PlaceBody(w->body);
+    std::vector<Collider*> reshaped;
+    for (TransformWatch* w : changed)
+        for (Collider* c : w->colliders)
+            if (!PlaceCollider(c)) reshaped.push_back(c);
+    for (Collider* c : reshaped) {
+        RemoveCollider(c);
+        AddCollider(c);
+    }
+}
+
+// Settings are plain fields, so they are compared once a step.
+void PhysicsWorld::SyncSettings() {
+    std::vector<Collider*> changed;
+    for (Collider* c : own_)
+        if (c->SettingsKey() != c->slot_.shapeKey) changed.push_back(c);
     for (Rigidbody* b : bodies_)
-        for (Collider* c : b->parts_)
-            if (settingsChanged(c, c->transform()->version())) changed.push_back(c);
+        for (Collider* c : b->slot_.parts)
+            if (c->SettingsKey() != c->slot_.shapeKey) changed.push_back(c);
     for (Collider* c : changed) {
         RemoveCollider(c);
         AddCollider(c);
@@ -344,24 +433,40 @@ void PhysicsWorld::SyncCollidersForStep() {
 
 void PhysicsWorld::PhysicsStep(float dt) {
     PurgeIgnoredPairs();
-    SyncCollidersForStep();
+    SyncChanged();
+    SyncSettings();
     aabbsStale_ = false;  // the step refreshes them itself
     for (Rigidbody* b : bodies_) {
-        b->SyncFromTransform(bt_->world);
         if (b->ApplySettings(dt, gravity_)) RebuildBody(b);
-        b->BeginStep(dt);
+        b->BeginStep();
     }
     bt_->world.stepSimulation(dt, 0, dt);
+    ++steps_;
     WriteBack();
-    std::map<PairKey, PairState> current;
-    CollectPairs(current);
-    Dispatch(current);
+    CollectPairs();
+    Dispatch();
 }
 
+// Parents come before their descendants, so a nested body is written after the body that carries it.
 void PhysicsWorld::WriteBack() {
-    for (Rigidbody* b : bodies_) b->WriteBack();
+    for (Rigidbody* b : bodies_) {
+        if (!b->MovedByStep()) continue;
+        Transform* t = b->transform();
+        const btTransform& pose = b->body()->getWorldTransform();
+        t->SetPositionAndRotation(bt::FromBt(pose.getOrigin()), bt::FromBt(pose.getRotation()));
+        b->slot_.version = t->version();
+        for (Collider* c : b->slot_.parts) c->slot_.version = c->transform()->version();
+    }
     // Bullet refreshes bounds of moved bodies at the next step; a query before then does it first.
     aabbsStale_ = true;
+}
+
+// ---- contact pairs ----
+
+PhysicsWorld::PairKey PhysicsWorld::KeyOf(const Collider* a, const Collider* b) {
+    auto lo = static_cast<uint32_t>(std::min(a->GetInstanceID(), b->GetInstanceID()));
+    auto hi = static_cast<uint32_t>(std::max(a->GetInstanceID(), b->GetInstanceID()));
+    return (static_cast<uint64_t>(lo) << 32) | hi;
 }
 
 void PhysicsWorld::PurgeIgnoredPairs() {
@@ -375,31 +480,57 @@ void PhysicsWorld::PurgeIgnoredPairs() {
     } purge;
     purge.filter = &bt_->filter;
     bt_->broadphase.getOverlappingPairCache()->processAllOverlappingPairs(&purge, &bt_->dispatcher);
-    std::erase_if(pairs_, [this](const auto& entry) {
-        const PairState& s = entry.second;
-        return !s.a || !s.b || !LayersCollide(s.a->gameObject()->layer, s.b->gameObject()->layer);
-    });
+    std::vector<PairKey> ignored;
+    for (const auto& [key, s] : pairs_)
+        if (!LayersCollide(s.a->gameObject()->layer, s.b->gameObject()->layer)) ignored.push_back(key);
+    for (PairKey key : ignored) ErasePair(key);
 }
 
-void PhysicsWorld::DropPairs(const Collider* c) {
+PhysicsWorld::PairState& PhysicsWorld::TouchPair(Collider* a, Collider* b, bool trigger) {
+    auto [it, fresh] = pairs_.try_emplace(KeyOf(a, b));
+    PairState& s = it->second;
+    if (fresh) {
+        s.a = a, s.b = b, s.trigger = trigger;
+        a->slot_.touching.push_back(b);
+        b->slot_.touching.push_back(a);
+    }
+    if (s.seenStep != steps_) {
+        s.seenStep = steps_;
+        s.contacts.clear();
+        s.impulse = 0.f;
+    }
+    return s;
+}
+
+void PhysicsWorld::ErasePair(PairKey key) {
+    auto it = pairs_.find(key);
+    if (it == pairs_.end()) return;
+    Collider* a = it->second.a.get();
+    Collider* b = it->second.b.get();
+    if (a) std::erase(a->slot_.touching, b);
+    if (b) std::erase(b->slot_.touching, a);
+    pairs_.erase(it);
+}
+
+void PhysicsWorld::DropPairs(Collider* c) {
     WakeTouching(c);
-    int id = c->GetInstanceID();
-    std::erase_if(pairs_, [id](const auto& entry) { return entry.first.first == id || entry.first.second == id; });
+    std::vector<Collider*> touching = std::move(c->slot_.touching);
+    c->slot_.touching.clear();
+    for (Collider* other : touching) ErasePair(KeyOf(c, other));
 }
 
 // Bodies resting on a collider that moves or goes away must not stay asleep in the air.
 void PhysicsWorld::WakeTouching(const Collider* c) {
-    for (auto& [key, s] : pairs_) {
-        if (s.a.get() != c && s.b.get() != c) continue;
-        Collider* other = s.a.get() == c ? s.b.get() : s.a.get();
-        if (other && other->attachedRigidbody()) other->attachedRigidbody()->WakeUp();
-    }
+    for (Collider* other : c->slot_.touching)
+        if (Rigidbody* body = other->attachedRigidbody()) body->WakeUp();
 }
 
-void PhysicsWorld::CollectPairs(std::map<PairKey, PairState>& current) {
+// Manifolds between objects that are all asleep are skipped: their pairs keep their state without calls.
+void PhysicsWorld::CollectPairs() {
     btCollisionDispatcher& d = bt_->dispatcher;
     for (int i = 0; i < d.getNumManifolds(); ++i) {
         btPersistentManifold* m = d.getManifoldByIndexInternal(i);
+        if (!m->getBody0()->isActive() && !m->getBody1()->isActive()) continue;
         for (int j = 0; j < m->getNumContacts(); ++j) {
             const btManifoldPoint& p = m->getContactPoint(j);
             Collider* c0 = ColliderOf(m->getBody0(), p.m_index0);
@@ -410,9 +541,7 @@ void PhysicsWorld::CollectPairs(std::map<PairKey, PairState>& current) {
             bool zeroFirst = c0->GetInstanceID() < c1->GetInstanceID();
             Collider* a = zeroFirst ? c0 : c1;
             Collider* b = zeroFirst ? c1 : c0;
-            auto [it, fresh] = current.try_emplace({a->GetInstanceID(), b->GetInstanceID()});
-            PairState& s = it->second;
-            if (fresh) s.a = a, s.b = b, s.trigger = trigger;
+            PairState& s = TouchPair(a, b, trigger);
             if (trigger) continue;
             // Bullet's normal points from body 1 to body 0; contacts are stored as seen by a.
             Vector3 normal = bt::FromBt(p.m_normalWorldOnB) * (zeroFirst ? 1.f : -1.f);
@@ -445,70 +574,109 @@ Collision SeenBy(bool byA, Collider* a, Collider* b, const std::vector<ContactPo
     return Collision(other, std::move(seen), StepStartVelocity(other) - StepStartVelocity(self), direction * impulse);
 }
 
-// Objects with no behaviours besides colliders (crates, level geometry) need no Collision built for them.
-bool HasBehaviours(const GameObject* go) {
+// The behaviours of an object besides its colliders, remade only when a component was added.
+const std::vector<Ref<Behaviour>>& Refresh(const GameObject* go, physics_detail::Receivers& cache) {
+    int newest = go->components().back()->GetInstanceID();
+    if (cache.newestComponentId == newest) return cache.list;
+    cache.newestComponentId = newest;
+    cache.list.clear();
     for (auto& c : go->components())
-        if (dynamic_cast<const Behaviour*>(c.get()) && !dynamic_cast<const Collider*>(c.get())) return true;
-    return false;
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !dynamic_cast<Collider*>(b)) cache.list.emplace_back(b);
+    return cache.list;
 }
 
-bool HasContactReceivers(const Collider* c) {
-    const Rigidbody* body = c->attachedRigidbody();
-    return HasBehaviours(c->gameObject()) || (body && HasBehaviours(body->gameObject()));
+bool Asleep(const btCollisionObject* o) { return !o->isActive(); }
+
+}  // namespace
+
+bool PhysicsWorld::HasReceivers(Collider* c) {
+    if (!Refresh(c->gameObject(), c->slot_.receivers).empty()) return true;
+    Rigidbody* body = c->slot_.body;
+    return body && body->gameObject() != c->gameObject() &&
+           !Refresh(body->gameObject(), body->slot_.receivers).empty();
 }
 
-void DeliverCollision(Phase phase, Collider* self, const Collision& collision) {
+// Calls f on the collider's object and, when different, on its body's object. The first calls may
+// destroy the collider or the body, so the body is held by handle.
+template <class F>
+void PhysicsWorld::SendToColliderAndBody(Collider* c, F&& f) {
+    GameObject* own = c->gameObject();
+    Rigidbody* body = c->attachedRigidbody();
+    Ref<Rigidbody> other(body && body->gameObject() != own ? body : nullptr);
+    std::vector<Ref<Behaviour>> receivers = Refresh(own, c->slot_.receivers);
+    SendToEach(own, receivers, f);
+    if (!other) return;
+    receivers = Refresh(other->gameObject(), other->slot_.receivers);
+    SendToEach(other->gameObject(), receivers, f);
+}
+
+void PhysicsWorld::DeliverCollision(int phase, Collider* self, const Collision& collision) {
     SendToColliderAndBody(self, [&](Behaviour* r) {
-        if (phase == Phase::Enter) r->OnCollisionEnter(collision);
-        else if (phase == Phase::Stay) r->OnCollisionStay(collision);
+        if (phase == static_cast<int>(Phase::Enter)) r->OnCollisionEnter(collision);
+        else if (phase == static_cast<int>(Phase::Stay)) r->OnCollisionStay(collision);
         else r->OnCollisionExit(collision);
     });
 }
 
-void DeliverTrigger(Phase phase, Collider* self, Collider* other) {
+void PhysicsWorld::DeliverTrigger(int phase, Collider* self, Collider* other) {
     SendToColliderAndBody(self, [&](Behaviour* r) {
-        if (phase == Phase::Enter) r->OnTriggerEnter(other);
-        else if (phase == Phase::Stay) r->OnTriggerStay(other);
+        if (phase == static_cast<int>(Phase::Enter)) r->OnTriggerEnter(other);
+        else if (phase == static_cast<int>(Phase::Stay)) r->OnTriggerStay(other);
         else r->OnTriggerExit(other);
     });
 }
 
-}  // namespace
+const btCollisionObject* PhysicsWorld::ObjectOf(const Collider* c) {
+    return c->slot_.object ? c->slot_.object.get() : c->slot_.body->body();
+}
 
-void PhysicsWorld::Dispatch(std::map<PairKey, PairState>& current) {
+void PhysicsWorld::Dispatch() {
     struct Event {
         Phase phase;
+        PairKey key;
         Ref<Collider> a, b;
         bool trigger;
-        std::vector<ContactPoint> contacts;
-        float impulse;
     };
     std::vector<Event> events;
-    events.reserve(current.size());
-    for (auto& [key, s] : current)
-        events.push_back({pairs_.count(key) ? Phase::Stay : Phase::Enter, s.a, s.b, s.trigger, std::move(s.contacts),
-                          s.impulse});
-    for (auto& [key, s] : pairs_)
-        if (!current.count(key)) events.push_back({Phase::Exit, s.a, s.b, s.trigger, {}, 0.f});
-    pairs_ = std::move(current);
+    std::vector<PairKey> gone;
+    for (auto& [key, s] : pairs_) {
+        bool seen = s.seenStep == steps_;
+        if (!seen && Asleep(ObjectOf(s.a.get())) && Asleep(ObjectOf(s.b.get()))) continue;
+        Phase phase = !seen ? Phase::Exit : s.entered ? Phase::Stay : Phase::Enter;
+        if (!seen) gone.push_back(key);
+        if (phase == Phase::Exit && !s.entered) continue;
+        s.entered = true;
+        if (s.trigger || HasReceivers(s.a.get()) || HasReceivers(s.b.get()))
+            events.push_back({phase, key, s.a, s.b, s.trigger});
+    }
+    for (PairKey key : gone) ErasePair(key);
+    // Pairs in a fixed order, touching ones before those that ended, so a run is repeatable.
+    std::sort(events.begin(), events.end(), [](const Event& x, const Event& y) {
+        return std::pair(x.phase == Phase::Exit, x.key) < std::pair(y.phase == Phase::Exit, y.key);
+    });
     for (Event& e : events) {
         // Each call may disable, deactivate or destroy either side; later calls then skip that pair.
         auto live = [&] {
-            return e.a && e.b && e.a->inWorld_ && e.b->inWorld_ &&
-                   (e.phase == Phase::Exit || pairs_.count({e.a->GetInstanceID(), e.b->GetInstanceID()}));
+            return e.a && e.b && e.a->slot_.inWorld && e.b->slot_.inWorld &&
+                   (e.phase == Phase::Exit || pairs_.count(e.key));
         };
         if (!live()) continue;
         Collider* a = e.a.get();
         Collider* b = e.b.get();
+        int phase = static_cast<int>(e.phase);
         if (e.trigger) {
-            DeliverTrigger(e.phase, a, b);
-            if (live()) DeliverTrigger(e.phase, b, a);
+            DeliverTrigger(phase, a, b);
+            if (live()) DeliverTrigger(phase, b, a);
             continue;
         }
-        if (!HasContactReceivers(a) && !HasContactReceivers(b)) continue;
-        Collision forB = SeenBy(false, a, b, e.contacts, e.impulse);
-        DeliverCollision(e.phase, a, SeenBy(true, a, b, e.contacts, e.impulse));
-        if (live()) DeliverCollision(e.phase, b, forB);
+        static const std::vector<ContactPoint> kNone;
+        auto pair = pairs_.find(e.key);
+        const std::vector<ContactPoint>& contacts = pair != pairs_.end() ? pair->second.contacts : kNone;
+        float impulse = pair != pairs_.end() ? pair->second.impulse : 0.f;
+        Collision forA = SeenBy(true, a, b, contacts, impulse);
+        Collision forB = SeenBy(false, a, b, contacts, impulse);
+        DeliverCollision(phase, a, forA);
+        if (live()) DeliverCollision(phase, b, forB);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
+#include "engine/core/assets.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/bullet_convert.h"
@@ -21,7 +22,19 @@ btTransform ColliderPose(const Collider& c) {
 }  // namespace physics_detail
 
 void Collider::Reflect(Reflection<Collider>& r) {
-    r.Field("isTrigger", &Collider::isTrigger).Field("center", &Collider::center);
+    r.Field("isTrigger", &Collider::isTrigger)
+        .Field("center", &Collider::center)
+        .Field("material", &Collider::sharedMaterial)
+        .Field("sharedMaterial", &Collider::sharedMaterial);
+}
+
+PhysicMaterial& Collider::material() {
+    if (!ownMaterial_) {
+        sharedMaterial = std::make_shared<PhysicMaterial>(appliedMaterial());
+        sharedMaterial->name += " (Instance)";
+        ownMaterial_ = true;
+    }
+    return *sharedMaterial;
 }
 
 Collider::Collider() = default;
@@ -32,6 +45,10 @@ void Collider::OnComponentEnable() { Runtime::Current().Module<PhysicsWorld>().A
 
 void Collider::OnComponentDisable() {
     if (auto* world = Runtime::Current().FindModule<PhysicsWorld>()) world->RemoveCollider(this);
+}
+
+void Collider::OnComponentDestroy() {
+    if (auto* world = Runtime::Current().FindModule<PhysicsWorld>()) world->ForgetIgnores(this);
 }
 
 size_t Collider::SettingsKey() const {

@@ -6,6 +6,7 @@
 #include "engine/core/reflection.h"
 #include "engine/math/bounds.h"
 #include "engine/physics/collider_slot.h"
+#include "engine/physics/physic_material.h"
 
 namespace engine {
 
@@ -19,6 +20,9 @@ class Collider : public Behaviour {
 public:
     bool isTrigger = false;
     Vector3 center{0.f};
+    // Shared with every collider naming the same material; null: PhysicMaterial::Default(). Content may
+    // name it as "material" or "sharedMaterial". Read at every contact, so a change acts at once.
+    std::shared_ptr<PhysicMaterial> sharedMaterial;
 
     static void Reflect(Reflection<Collider>& r);
     ~Collider() override;
@@ -30,10 +34,19 @@ public:
     // True when the world point lies inside the collider's volume (always false for open triangle shapes).
     bool ContainsPoint(Vector3 worldPoint) const;
 
+    // This collider's own copy of its material, made on first use, so that changing it leaves the other
+    // colliders sharing the material alone.
+    PhysicMaterial& material();
+    // The material contacts use: the shared one or the default.
+    const PhysicMaterial& appliedMaterial() const {
+        return sharedMaterial ? *sharedMaterial : PhysicMaterial::Default();
+    }
+
 protected:
     Collider();
     void OnComponentEnable() override;
     void OnComponentDisable() override;
+    void OnComponentDestroy() override;
 
     // The shape in the collider's own frame at the given scale, before the center offset.
     virtual std::unique_ptr<physics_detail::Shape> MakeShape(Vector3 scale) const = 0;
@@ -52,6 +65,7 @@ private:
 
 
     physics_detail::ColliderSlot slot_;  // shape, object, body, version: written only by PhysicsWorld
+    bool ownMaterial_ = false;
 };
 
 }  // namespace engine

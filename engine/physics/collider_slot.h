@@ -39,6 +39,7 @@ struct ColliderSlot {
     Vector3 scale{1.f};
     Receivers receivers;
     std::vector<Collider*> touching;  // colliders it currently has a contact or trigger pair with
+    int ignores = 0;                  // colliders it was told to ignore
 };
 
 }  // namespace physics_detail

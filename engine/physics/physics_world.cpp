@@ -14,6 +14,8 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collider_shape.h"
+#include "engine/physics/joint.h"
+#include "engine/physics/physic_material.h"
 #include "engine/physics/physics_calls.h"
 #include "engine/physics/rigidbody.h"
 
@@ -49,6 +51,34 @@ const Rigidbody* BodyOf(const btCollisionObject* o) {
 
 bool IsTrigger(const btCollisionObject* o) { return !o->hasContactResponse(); }
 
+constexpr int kJointIterations = 30;
+
+// Slower sliding than this at the start of a step counts as resting: the static friction holds then.
+constexpr float kRestingSlip = 0.05f;
+
+Vector3 StepStartVelocity(const btCollisionObject* o) {
+    const Rigidbody* b = BodyOf(o);
+    return b ? b->stepStartVelocity() : Vector3(0.f);
+}
+
+// Bullet asks for every contact point its narrow phase finds, each step: the point gets the two
+// colliders' materials combined.
+bool CombineMaterials(btManifoldPoint& p, const btCollisionObjectWrapper* w0, int, int index0,
+                      const btCollisionObjectWrapper* w1, int, int index1) {
+    const Collider* c0 = PhysicsWorld::ColliderOf(w0->getCollisionObject(), index0);
+    const Collider* c1 = PhysicsWorld::ColliderOf(w1->getCollisionObject(), index1);
+    if (!c0 || !c1) return false;
+    const PhysicMaterial& m0 = c0->appliedMaterial();
+    const PhysicMaterial& m1 = c1->appliedMaterial();
+    Vector3 normal = bt::FromBt(p.m_normalWorldOnB);
+    Vector3 slip = StepStartVelocity(w0->getCollisionObject()) - StepStartVelocity(w1->getCollisionObject());
+    bool resting = glm::length(slip - normal * glm::dot(slip, normal)) < kRestingSlip;
+    p.m_combinedFriction = PhysicMaterial::Combine(resting ? m0.staticFriction : m0.dynamicFriction, m0.frictionCombine,
+                                                   resting ? m1.staticFriction : m1.dynamicFriction, m1.frictionCombine);
+    p.m_combinedRestitution = PhysicMaterial::Combine(m0.bounciness, m0.bounceCombine, m1.bounciness, m1.bounceCombine);
+    return true;
+}
+
 }  // namespace
 
 bool QueryFilter::Accepts(const Collider* c) const {
@@ -70,7 +100,7 @@ struct PairFilter : btOverlapFilterCallback {
             return false;
         const Rigidbody* b0 = BodyOf(o0);
         if (b0 && b0 == BodyOf(o1)) return false;
-        return world->LayersCollide(LayerOf(o0), LayerOf(o1));
+        return world->LayersCollide(LayerOf(o0), LayerOf(o1)) && !world->ObjectsIgnore(o0, o1);
     }
 };
 
@@ -109,9 +139,11 @@ PhysicsWorld::PhysicsWorld() : bt_(std::make_unique<Bullet>()) {
     // Sleeping statics keep their bounds; only active objects get new ones each step.
     bt_->world.setForceUpdateAllAabbs(false);
     bt_->world.setGravity(bt::ToBt(gravity_));
+    gContactAddedCallback = CombineMaterials;
 }
 
 PhysicsWorld::~PhysicsWorld() {
+    for (Joint* j : joints_) DropConstraint(j);
     for (Collider* c : own_) {
         bt_->world.removeCollisionObject(c->slot_.object.get());
         c->slot_.object.reset();
@@ -222,7 +254,8 @@ void PhysicsWorld::BuildOwnObject(Collider* c) {
     o->setCollisionShape(s.shape->root.get());
     o->setUserPointer(c);
     o->setUserIndex(kColliderObject);
-    int flags = moving ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+    int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK |
+                (moving ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT);
     if (c->isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     o->setCollisionFlags(flags);
     o->setWorldTransform(ColliderPose(*c));
@@ -277,6 +310,7 @@ void PhysicsWorld::AddBody(Rigidbody* b) {
     s.body->setUserPointer(b);
     s.body->setUserIndex(kBodyObject);
     s.body->setFlags(s.body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    s.body->setCollisionFlags(s.body->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
     Transform* t = b->transform();
     s.body->setWorldTransform(bt::Pose(t->position(), t->rotation()));
     s.body->setInterpolationWorldTransform(s.body->getWorldTransform());
@@ -301,6 +335,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* b) {
     std::vector<Collider*> attached = s.parts;
     attached.insert(attached.end(), s.riders.begin(), s.riders.end());
     for (Collider* c : attached) RemoveCollider(c);
+    for (Joint* j : std::vector<Joint*>(s.joints)) DropConstraint(j);
     if (s.body->isInWorld()) bt_->world.removeRigidBody(s.body.get());
     Unwatch(s.watch, nullptr, b);
     std::erase(bodies_, b);
@@ -335,7 +370,7 @@ void PhysicsWorld::RebuildBody(Rigidbody* b) {
     body->activate(true);
 }
 
-Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object, int childIndex) const {
+Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object, int childIndex) {
     if (!object || !object->getUserPointer()) return nullptr;
     if (object->getUserIndex() == kColliderObject) return static_cast<Collider*>(object->getUserPointer());
     const auto& parts = static_cast<Rigidbody*>(object->getUserPointer())->slot_.parts;
@@ -435,6 +470,7 @@ void PhysicsWorld::PhysicsStep(float dt) {
     PurgeIgnoredPairs();
     SyncChanged();
     SyncSettings();
+    BuildJoints();
     aabbsStale_ = false;  // the step refreshes them itself
     for (Rigidbody* b : bodies_) {
         if (b->ApplySettings(dt, gravity_)) RebuildBody(b);
@@ -443,6 +479,7 @@ void PhysicsWorld::PhysicsStep(float dt) {
     bt_->world.stepSimulation(dt, 0, dt);
     ++steps_;
     WriteBack();
+    BreakJoints();
     CollectPairs();
     Dispatch();
 }
@@ -535,7 +572,7 @@ void PhysicsWorld::CollectPairs() {
             const btManifoldPoint& p = m->getContactPoint(j);
             Collider* c0 = ColliderOf(m->getBody0(), p.m_index0);
             Collider* c1 = ColliderOf(m->getBody1(), p.m_index1);
-            if (!c0 || !c1 || c0 == c1) continue;
+            if (!c0 || !c1 || c0 == c1 || IgnoresCollision(c0, c1)) continue;
             bool trigger = c0->isTrigger || c1->isTrigger;
             if (p.getDistance() > (trigger ? 0.f : kTouchDistance)) continue;
             bool zeroFirst = c0->GetInstanceID() < c1->GetInstanceID();
@@ -677,6 +714,145 @@ void PhysicsWorld::Dispatch() {
         Collision forB = SeenBy(false, a, b, contacts, impulse);
         DeliverCollision(phase, a, forA);
         if (live()) DeliverCollision(phase, b, forB);
+    }
+}
+
+// ---- ignored collider pairs ----
+
+void PhysicsWorld::SetIgnoreCollision(Collider* a, Collider* b, bool ignore) {
+    if (!a || !b) {
+        Debug::LogError("Physics.IgnoreCollision needs two colliders, got an empty one");
+        return;
+    }
+    PairKey key = KeyOf(a, b);
+    if (a == b || ignore == ignored_.contains(key)) return;
+    if (ignore) {
+        ignored_.emplace(key, std::array<Collider*, 2>{a, b});
+        ErasePair(key);  // no exit call either: the two stop seeing each other
+    } else {
+        ignored_.erase(key);
+    }
+    a->slot_.ignores += ignore ? 1 : -1;
+    b->slot_.ignores += ignore ? 1 : -1;
+    RefreshProxy(a);
+    RefreshProxy(b);
+}
+
+bool PhysicsWorld::IgnoresCollision(const Collider* a, const Collider* b) const {
+    return !ignored_.empty() && ignored_.contains(KeyOf(a, b));
+}
+
+void PhysicsWorld::ForgetIgnores(Collider* c) {
+    if (c->slot_.ignores == 0) return;
+    std::erase_if(ignored_, [c](const auto& entry) {
+        auto [a, b] = entry.second;
+        if (a != c && b != c) return false;
+        --a->slot_.ignores, --b->slot_.ignores;
+        return true;
+    });
+}
+
+bool PhysicsWorld::ObjectsIgnore(const btCollisionObject* o0, const btCollisionObject* o1) const {
+    if (ignored_.empty()) return false;
+    auto all = [](const btCollisionObject* o, auto&& test) {
+        if (o->getUserIndex() == kColliderObject) return test(static_cast<Collider*>(o->getUserPointer()));
+        for (Collider* c : static_cast<Rigidbody*>(o->getUserPointer())->slot_.parts)
+            if (!test(c)) return false;
+        return true;
+    };
+    return all(o0, [&](const Collider* a) {
+        return a->slot_.ignores > 0 && all(o1, [&](const Collider* b) { return IgnoresCollision(a, b); });
+    });
+}
+
+// Bullet drops the object's pairs and finds them again through the filter at the next step.
+void PhysicsWorld::RefreshProxy(Collider* c) {
+    if (!c->slot_.inWorld) return;
+    bt_->world.refreshBroadphaseProxy(const_cast<btCollisionObject*>(ObjectOf(c)));
+    if (Rigidbody* body = c->attachedRigidbody()) body->WakeUp();
+}
+
+// ---- joints ----
+
+void PhysicsWorld::AddJoint(Joint* j) {
+    if (j->slot_.registered) return;
+    j->slot_.registered = true;
+    joints_.push_back(j);
+}
+
+void PhysicsWorld::RemoveJoint(Joint* j) {
+    if (!j->slot_.registered) return;
+    DropConstraint(j);
+    j->slot_.registered = false;
+    std::erase(joints_, j);
+}
+
+void PhysicsWorld::DropConstraint(Joint* j) {
+    physics_detail::JointSlot& s = j->slot_;
+    if (!s.constraint) return;
+    bt_->world.removeConstraint(s.constraint.get());
+    for (Rigidbody* b : {s.body, s.connected})
+        if (b) std::erase(b->slot_.joints, j), b->WakeUp();
+    s.constraint.reset();
+    s.feedback.reset();
+    s.body = s.connected = nullptr;
+}
+
+// A joint is made once both its bodies are in the world, and made again when connectedBody changes.
+void PhysicsWorld::BuildJoints() {
+    for (Joint* j : joints_) {
+        physics_detail::JointSlot& s = j->slot_;
+        if (s.constraint && j->connectedBody.get() == s.connected) continue;
+        DropConstraint(j);
+        if (!s.broken && !j->IsDestroying()) BuildJoint(j);
+    }
+}
+
+bool PhysicsWorld::BuildJoint(Joint* j) {
+    physics_detail::JointSlot& s = j->slot_;
+    Rigidbody* own = j->GetComponent<Rigidbody>();
+    Rigidbody* other = j->connectedBody.get();
+    std::string refusal = !own           ? "needs a Rigidbody on its object"
+                          : other == own ? "connectedBody is the joint's own body"
+                                         : j->Validate();
+    if (!refusal.empty()) {
+        if (!std::exchange(s.reported, true))
+            Debug::LogError("Joint on '" + j->gameObject()->name + "': " + refusal + "; the joint is left unmade", j);
+        return false;
+    }
+    if (!own->body() || (other && !other->body())) return false;  // waits for the bodies
+    btRigidBody& a = *own->body();
+    btRigidBody& b = other ? *other->body() : btTypedConstraint::getFixedBody();
+    btTransform frameA(j->Axes(), bt::ToBt(j->anchor * j->transform()->lossyScale()));
+    btTransform frameB = b.getWorldTransform().inverse() * (a.getWorldTransform() * frameA);
+    s.constraint = j->MakeConstraint(a, b, frameA, frameB);
+    s.feedback = std::make_unique<btJointFeedback>();
+    s.constraint->setJointFeedback(s.feedback.get());
+    s.constraint->enableFeedback(true);
+    // Chains of light bodies (ragdolls) stretch and overshoot their limits with the world's few iterations.
+    s.constraint->setOverrideNumSolverIterations(kJointIterations);
+    bt_->world.addConstraint(s.constraint.get(), true);
+    s.body = own;
+    s.connected = other;
+    own->slot_.joints.push_back(j);
+    if (other) other->slot_.joints.push_back(j);
+    return true;
+}
+
+// The message goes out before the joint is destroyed, so a receiver still finds it on the object.
+void PhysicsWorld::BreakJoints() {
+    std::vector<Ref<Joint>> broken;
+    for (Joint* j : joints_)
+        if (j->slot_.constraint && (glm::length(j->currentForce()) > j->breakForce ||
+                                    glm::length(j->currentTorque()) > j->breakTorque))
+            broken.emplace_back(j);
+    for (Ref<Joint>& r : broken) {
+        if (!r || !r->slot_.constraint) continue;
+        DropConstraint(r.get());
+        r->slot_.broken = true;
+        Ref<GameObject> go(r->gameObject());
+        go->SendMessage("OnJointBreak", Value(r->breakForce));
+        if (r) Object::Destroy(r.get());
     }
 }
 

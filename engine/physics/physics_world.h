@@ -21,6 +21,7 @@ class btTransform;
 namespace engine {
 
 class Collider;
+class Joint;
 class Rigidbody;
 class GameObject;
 class Transform;
@@ -75,6 +76,14 @@ public:
     // Moves world objects to transforms written by code since the last sync.
     void SyncTransforms();
 
+    // Colliders a and b make no contacts and no trigger calls with each other while ignored. Against a
+    // body made of several colliders Bullet meets the body as a whole: the body is only let through when
+    // every one of its colliders ignores the other side; otherwise the calls stop but the push stays.
+    void SetIgnoreCollision(Collider* a, Collider* b, bool ignore);
+    bool IgnoresCollision(const Collider* a, const Collider* b) const;
+    // True when every collider of one object ignores every collider of the other.
+    bool ObjectsIgnore(const btCollisionObject* a, const btCollisionObject* b) const;
+
     // Queries (transforms are synced first).
     bool RayClosest(Vector3 from, Vector3 to, const QueryFilter& filter, RaycastHit& hit);
     std::vector<RaycastHit> RayAll(Vector3 from, Vector3 to, const QueryFilter& filter);
@@ -89,7 +98,10 @@ public:
     void RemoveBody(Rigidbody* b);
     void RebuildBody(Rigidbody* b);
     void MoveOwnObject(Collider* c);
-    Collider* ColliderOf(const btCollisionObject* object, int childIndex) const;
+    void AddJoint(Joint* j);
+    void RemoveJoint(Joint* j);
+    void ForgetIgnores(Collider* c);
+    static Collider* ColliderOf(const btCollisionObject* object, int childIndex);
     btDiscreteDynamicsWorld& dynamics();
 
 private:
@@ -124,6 +136,11 @@ private:
     void WakeTouching(const Collider* c);
     void PurgeIgnoredPairs();
     void BuildOwnObject(Collider* c);
+    void RefreshProxy(Collider* c);
+    void BuildJoints();
+    bool BuildJoint(Joint* j);
+    void DropConstraint(Joint* j);
+    void BreakJoints();
     bool HasReceivers(Collider* c);
     template <class F>
     void SendToColliderAndBody(Collider* c, F&& f);
@@ -140,6 +157,8 @@ private:
     std::unordered_map<Transform*, std::unique_ptr<physics_detail::TransformWatch>> watches_;
     std::vector<physics_detail::TransformWatch*> changed_;  // written since the last sync
     std::unordered_map<PairKey, PairState> pairs_;
+    std::unordered_map<PairKey, std::array<Collider*, 2>> ignored_;
+    std::vector<Joint*> joints_;
     uint64_t steps_ = 0;
     bool matrixChanged_ = false;
     bool aabbsStale_ = false;

@@ -327,6 +327,16 @@ BENCHMARK(BM_RayGrowth)->ArgsProduct({{5000, 20000, 80000}, {0, 100, 1000}})->Ar
 constexpr int kCrates = 200, kFloorSide = 100;
 constexpr float kDropHeight = 6.f;
 
+// For either side: a round of count steps, the bodies dropped again first when drop is set.
+auto StepRound(int count, bool drop) {
+    return [count, drop](auto& world) {
+        return [&world, count, drop] {
+            if (drop) world.Drop(kFloorSide, kDropHeight);
+            for (int s = 0; s < count; ++s) world.Step();
+        };
+    };
+}
+
 // 200 crates dropped on the block floor and stepped for two simulated seconds: falling, landing, settling.
 void BM_StepAwake200Crates(benchmark::State& state) {
     RawWorld raw;
@@ -343,12 +353,7 @@ void BM_StepAwake200Crates(benchmark::State& state) {
         }
         level.Step();
     }
-    auto round = [](auto& world) {
-        return [&] {
-            world.Drop(kFloorSide, kDropHeight);
-            for (int s = 0; s < 100; ++s) world.Step();
-        };
-    };
+    auto round = StepRound(100, true);
     ReportRatio(state, round(level), round(raw), 100.0);
 }
 BENCHMARK(BM_StepAwake200Crates)->Unit(benchmark::kMillisecond);
@@ -367,11 +372,7 @@ void BM_StepAsleep200Crates(benchmark::State& state) {
     for (auto _ : state) level.Step();
     state.counters["awake"] = awake;
     state.counters["raw_awake"] = rawAwake;
-    auto round = [](auto& world) {
-        return [&] {
-            for (int s = 0; s < 200; ++s) world.Step();
-        };
-    };
+    auto round = StepRound(200, false);
     ReportRatio(state, round(level), round(raw), 200.0);
 }
 BENCHMARK(BM_StepAsleep200Crates)->Unit(benchmark::kMicrosecond);
@@ -383,11 +384,7 @@ void BM_StepStaticsOnly_BlockBoxColliders(benchmark::State& state) {
     EngineLevel level(kFloorSide, false);
     engine::Physics::SyncTransforms();
     for (auto _ : state) level.Step();
-    auto round = [](auto& world) {
-        return [&] {
-            for (int s = 0; s < 50; ++s) world.Step();
-        };
-    };
+    auto round = StepRound(50, false);
     ReportRatio(state, round(level), round(raw), 50.0);
 }
 BENCHMARK(BM_StepStaticsOnly_BlockBoxColliders)->Unit(benchmark::kMicrosecond);

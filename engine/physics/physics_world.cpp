@@ -590,8 +590,6 @@ void PhysicsWorld::CollectPairs() {
 
 namespace {
 
-enum class Phase { Enter, Stay, Exit };
-
 Vector3 StepStartVelocity(const Collider* c) {
     const Rigidbody* b = c->attachedRigidbody();
     return b ? b->stepStartVelocity() : Vector3(0.f);
@@ -647,18 +645,18 @@ void PhysicsWorld::SendToColliderAndBody(Collider* c, F&& f) {
     SendToEach(other->gameObject(), receivers, f);
 }
 
-void PhysicsWorld::DeliverCollision(int phase, Collider* self, const Collision& collision) {
+void PhysicsWorld::DeliverCollision(Phase phase, Collider* self, const Collision& collision) {
     SendToColliderAndBody(self, [&](Behaviour* r) {
-        if (phase == static_cast<int>(Phase::Enter)) r->OnCollisionEnter(collision);
-        else if (phase == static_cast<int>(Phase::Stay)) r->OnCollisionStay(collision);
+        if (phase == Phase::Enter) r->OnCollisionEnter(collision);
+        else if (phase == Phase::Stay) r->OnCollisionStay(collision);
         else r->OnCollisionExit(collision);
     });
 }
 
-void PhysicsWorld::DeliverTrigger(int phase, Collider* self, Collider* other) {
+void PhysicsWorld::DeliverTrigger(Phase phase, Collider* self, Collider* other) {
     SendToColliderAndBody(self, [&](Behaviour* r) {
-        if (phase == static_cast<int>(Phase::Enter)) r->OnTriggerEnter(other);
-        else if (phase == static_cast<int>(Phase::Stay)) r->OnTriggerStay(other);
+        if (phase == Phase::Enter) r->OnTriggerEnter(other);
+        else if (phase == Phase::Stay) r->OnTriggerStay(other);
         else r->OnTriggerExit(other);
     });
 }
@@ -681,7 +679,6 @@ void PhysicsWorld::Dispatch() {
         if (!seen && Asleep(ObjectOf(s.a.get())) && Asleep(ObjectOf(s.b.get()))) continue;
         Phase phase = !seen ? Phase::Exit : s.entered ? Phase::Stay : Phase::Enter;
         if (!seen) gone.push_back(key);
-        if (phase == Phase::Exit && !s.entered) continue;
         s.entered = true;
         if (s.trigger || HasReceivers(s.a.get()) || HasReceivers(s.b.get()))
             events.push_back({phase, key, s.a, s.b, s.trigger});
@@ -700,10 +697,9 @@ void PhysicsWorld::Dispatch() {
         if (!live()) continue;
         Collider* a = e.a.get();
         Collider* b = e.b.get();
-        int phase = static_cast<int>(e.phase);
         if (e.trigger) {
-            DeliverTrigger(phase, a, b);
-            if (live()) DeliverTrigger(phase, b, a);
+            DeliverTrigger(e.phase, a, b);
+            if (live()) DeliverTrigger(e.phase, b, a);
             continue;
         }
         static const std::vector<ContactPoint> kNone;
@@ -712,8 +708,8 @@ void PhysicsWorld::Dispatch() {
         float impulse = pair != pairs_.end() ? pair->second.impulse : 0.f;
         Collision forA = SeenBy(true, a, b, contacts, impulse);
         Collision forB = SeenBy(false, a, b, contacts, impulse);
-        DeliverCollision(phase, a, forA);
-        if (live()) DeliverCollision(phase, b, forB);
+        DeliverCollision(e.phase, a, forA);
+        if (live()) DeliverCollision(e.phase, b, forB);
     }
 }
 

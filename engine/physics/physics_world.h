@@ -118,6 +118,7 @@ private:
         float impulse = 0.f;
     };
     using PairKey = uint64_t;
+    enum class Phase { Enter, Stay, Exit };
     static PairKey KeyOf(const Collider* a, const Collider* b);
 
     void Watch(Transform* t, Collider* c, Rigidbody* b);
@@ -144,8 +145,8 @@ private:
     bool HasReceivers(Collider* c);
     template <class F>
     void SendToColliderAndBody(Collider* c, F&& f);
-    void DeliverCollision(int phase, Collider* self, const Collision& collision);
-    void DeliverTrigger(int phase, Collider* self, Collider* other);
+    void DeliverCollision(Phase phase, Collider* self, const Collision& collision);
+    void DeliverTrigger(Phase phase, Collider* self, Collider* other);
     static const btCollisionObject* ObjectOf(const Collider* c);
 
     std::unique_ptr<Bullet> bt_;

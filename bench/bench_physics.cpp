@@ -327,6 +327,17 @@ BENCHMARK(BM_RayGrowth)->ArgsProduct({{5000, 20000, 80000}, {0, 100, 1000}})->Ar
 constexpr int kCrates = 200, kFloorSide = 100;
 constexpr float kDropHeight = 6.f;
 
+// 200 crates over the block floor, on both sides.
+struct CrateFloor {
+    RawWorld raw;
+    EngineLevel level{kFloorSide, true};
+    explicit CrateFloor(float height) {
+        raw.AddChunkedMesh(kFloorSide);
+        raw.AddCrates(kCrates, kFloorSide, height);
+        level.AddCrates(kCrates, kFloorSide, height);
+    }
+};
+
 // For either side: a round of count steps, the bodies dropped again first when drop is set.
 auto StepRound(int count, bool drop) {
     return [count, drop](auto& world) {
@@ -339,11 +350,8 @@ auto StepRound(int count, bool drop) {
 
 // 200 crates dropped on the block floor and stepped for two simulated seconds: falling, landing, settling.
 void BM_StepAwake200Crates(benchmark::State& state) {
-    RawWorld raw;
-    raw.AddChunkedMesh(kFloorSide);
-    raw.AddCrates(kCrates, kFloorSide, kDropHeight);
-    EngineLevel level(kFloorSide, true);
-    level.AddCrates(kCrates, kFloorSide, kDropHeight);
+    CrateFloor floor(kDropHeight);
+    auto& [raw, level] = floor;
     int step = 0;
     for (auto _ : state) {
         if (++step % 100 == 0) {
@@ -360,11 +368,8 @@ BENCHMARK(BM_StepAwake200Crates)->Unit(benchmark::kMillisecond);
 
 // The same crates once they all sleep: a step should cost next to nothing on either side.
 void BM_StepAsleep200Crates(benchmark::State& state) {
-    RawWorld raw;
-    raw.AddChunkedMesh(kFloorSide);
-    raw.AddCrates(kCrates, kFloorSide, 1.2f);
-    EngineLevel level(kFloorSide, true);
-    level.AddCrates(kCrates, kFloorSide, 1.2f);
+    CrateFloor floor(1.2f);
+    auto& [raw, level] = floor;
     for (int s = 0; s < 600; ++s) raw.Step(), level.Step();
     int awake = 0, rawAwake = 0;
     for (engine::Rigidbody* b : level.bodies) awake += !b->IsSleeping();

@@ -858,6 +858,11 @@ namespace {
 
 constexpr float kMaxQueryDistance = 1e5f;
 
+// The filter, and for a controller sweeping itself also the colliders it was told to ignore.
+bool Admits(const PhysicsWorld& world, const QueryFilter& filter, const Collider* c) {
+    return filter.Accepts(c) && !(filter.ignore && world.IgnoresCollision(filter.ignore, c));
+}
+
 bool CoarseAccept(const QueryFilter& filter, const btBroadphaseProxy* proxy) {
     auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     if (!o->getUserPointer()) return false;
@@ -887,7 +892,7 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
         int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         Collider* c = world.ColliderOf(r.m_collisionObject, child);
         // A ray starting inside a collider does not hit it.
-        if (!filter.Accepts(c) || c->ContainsPoint(from)) return m_closestHitFraction;
+        if (!Admits(world, filter, c) || c->ContainsPoint(from)) return m_closestHitFraction;
         btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
                                          : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         float fraction = r.m_hitFraction;
@@ -922,7 +927,8 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         Collider* c = world.ColliderOf(r.m_hitCollisionObject, child);
-        if (!filter.Accepts(c) || std::find(skip.begin(), skip.end(), c) != skip.end()) return m_closestHitFraction;
+        if (!Admits(world, filter, c) || std::find(skip.begin(), skip.end(), c) != skip.end())
+            return m_closestHitFraction;
         btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
                                          : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         Vector3 normal = glm::normalize(bt::FromBt(n));
@@ -956,7 +962,7 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
         bool firstIsProbe = w0->getCollisionObject() == probe;
         Collider* c = world.ColliderOf(firstIsProbe ? w1->getCollisionObject() : w0->getCollisionObject(),
                                        firstIsProbe ? index1 : index0);
-        if (filter.Accepts(c) && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
+        if (Admits(world, filter, c) && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
         return 0;
     }
     const PhysicsWorld& world;

@@ -40,7 +40,7 @@ struct SweepOptions {
 struct QueryFilter {
     int layerMask = -1;
     bool hitTriggers = true;
-    const Collider* ignore = nullptr;  // a controller sweeping itself
+    const Collider* ignore = nullptr;  // a controller sweeping itself: it and what it ignores are left out
     bool Accepts(const Collider* c) const;
 };
 

@@ -63,7 +63,6 @@ private:
     // The shape key with the settings every collider has.
     size_t SettingsKey() const;
 
-
     physics_detail::ColliderSlot slot_;  // shape, object, body, version: written only by PhysicsWorld
     bool ownMaterial_ = false;
 };

@@ -364,7 +364,7 @@ void PhysicsWorld::RebuildBody(Rigidbody* b) {
         for (Collider* c : s.parts) s.compound->addChildShape(toBody * ColliderPose(*c), c->slot_.shape->root.get());
         body->setCollisionShape(s.compound.get());
     }
-    b->appliedMass_ = -1.f;  // inertia follows the new shape
+    b->ShapeChanged();
     b->ApplySettings(Runtime::Current().clock.fixedDeltaTime, gravity_);
     bt_->world.addRigidBody(body);
     body->activate(true);

@@ -88,6 +88,8 @@ private:
 
     // True when the body must re-enter the world (it turned kinematic or dynamic).
     bool ApplySettings(float dt, Vector3 gravity);
+    // The body got a new shape: its inertia is worked out again at the next ApplySettings.
+    void ShapeChanged() { appliedMass_ = -1.f; }
     // Hands the forces of this frame and a pending move to Bullet.
     void BeginStep();
     // True when the step moved the body, so its transform follows.

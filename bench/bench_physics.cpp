@@ -394,6 +394,30 @@ void BM_StepStaticsOnly_BlockBoxColliders(benchmark::State& state) {
 }
 BENCHMARK(BM_StepStaticsOnly_BlockBoxColliders)->Unit(benchmark::kMicrosecond);
 
+// Colliders without a body moved by code every step (enemies, above the floor) while 200 crates rest on
+// it: a moved collider wakes only what it touches itself, so the cost follows the movers, not the movers
+// times the touching pairs.
+void BM_StepMovingBodilessColliders(benchmark::State& state) {
+    CrateFloor floor(1.2f);
+    EngineLevel& level = floor.level;
+    std::vector<engine::Transform*> movers;
+    for (int i = 0; i < state.range(0); ++i) {
+        engine::GameObject* go = engine::GameObject::Create("Enemy");
+        go->transform()->SetPosition(BodyPosition(i, static_cast<int>(state.range(0)), kFloorSide, 8.f));
+        go->AddComponent<engine::BoxCollider>();
+        movers.push_back(go->transform());
+    }
+    for (int s = 0; s < 300; ++s) level.Step();
+    float phase = 0.f;
+    for (auto _ : state) {
+        phase += 0.02f;
+        for (engine::Transform* t : movers) t->SetPosition(t->position() + Vector3(std::sin(phase) * 0.01f, 0, 0));
+        level.Step();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_StepMovingBodilessColliders)->Arg(100)->Arg(400)->Arg(1600)->Unit(benchmark::kMicrosecond);
+
 // ---- whole frames ----
 
 class Idle : public engine::Behaviour {};

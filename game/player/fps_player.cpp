@@ -292,40 +292,40 @@ void FPSPlayer::UpdateZoomDelay() {
 
 // Hunger and thirst fill a point per interval; a full meter hurts every tick until the player dies.
 void FPSPlayer::UpdateMeters() {
+    if (usePlayerHunger) TickMeter(Hunger());
+    if (usePlayerThirst) TickMeter(Thirst());
+}
+
+FPSPlayer::MeterTick FPSPlayer::Hunger() {
+    return {hungerPoints, maxHungerPoints, hungerInterval, lastHungerTime, starveInterval, starveAmt, lastStarveTime,
+            hungerMeter_};
+}
+
+FPSPlayer::MeterTick FPSPlayer::Thirst() {
+    return {thirstPoints, maxThirstPoints, thirstInterval, lastThirstTime, thirstDamInterval, thirstDamAmt,
+            lastThirstDamTime, thirstMeter_};
+}
+
+void FPSPlayer::TickMeter(const MeterTick& m) {
     const float now = Time::time();
-    if (usePlayerHunger) {
-        if (now - lastHungerTime > hungerInterval) UpdateHunger(1.f);
-        if (hungerPoints >= maxHungerPoints && now - lastStarveTime > starveInterval && hitPoints >= 1.f) {
-            HealPlayer(starveAmt);
-            PainOverlay(PainColor.a);
-            timeLastDamaged = lastStarveTime = now;
-            if (hitPoints < 1.f) Die();
-        }
-    }
-    if (usePlayerThirst) {
-        if (now - lastThirstTime > thirstInterval) UpdateThirst(1.f);
-        if (thirstPoints >= maxThirstPoints && now - lastThirstDamTime > thirstDamInterval && hitPoints >= 1.f) {
-            HealPlayer(thirstDamAmt);
-            PainOverlay(PainColor.a);
-            timeLastDamaged = lastThirstDamTime = now;
-            if (hitPoints < 1.f) Die();
-        }
-    }
+    if (now - m.lastTime > m.interval) FillMeter(m, 1.f);
+    if (m.points < m.maximum || now - m.lastDamageTime <= m.damageInterval || hitPoints < 1.f) return;
+    HealPlayer(m.damage);
+    PainOverlay(PainColor.a);
+    timeLastDamaged = m.lastDamageTime = now;
+    if (hitPoints < 1.f) Die();
 }
 
-void FPSPlayer::UpdateHunger(float amount) {
+void FPSPlayer::FillMeter(const MeterTick& m, float amount) {
     if (hitPoints < 1.f) return;
-    hungerPoints = std::min(maxHungerPoints, hungerPoints + amount);
-    ShowMeter(hungerMeter_, hungerPoints);
-    lastHungerTime = Time::time();
+    m.points = std::min(m.maximum, m.points + amount);
+    ShowMeter(m.display, m.points);
+    m.lastTime = Time::time();
 }
 
-void FPSPlayer::UpdateThirst(float amount) {
-    if (hitPoints < 1.f) return;
-    thirstPoints = std::min(maxThirstPoints, thirstPoints + amount);
-    ShowMeter(thirstMeter_, thirstPoints);
-    lastThirstTime = Time::time();
-}
+void FPSPlayer::UpdateHunger(float amount) { FillMeter(Hunger(), amount); }
+
+void FPSPlayer::UpdateThirst(float amount) { FillMeter(Thirst(), amount); }
 
 FPSPlayer::Meter FPSPlayer::MakeMeter(const std::string& templateName, float value) {
     Meter meter;

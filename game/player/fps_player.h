@@ -108,6 +108,16 @@ private:
         std::vector<engine::Color> ownColors;  // the overlay's text colours as made
     };
 
+    // One meter's state, by reference into the fields of hunger or thirst.
+    struct MeterTick {
+        float& points;
+        float maximum, interval;
+        float& lastTime;
+        float damageInterval, damage;
+        float& lastDamageTime;
+        Meter& display;
+    };
+
     void RefreshHealth();
     void PainOverlay(float alpha);
     void PlayPainSound(int damage);
@@ -118,6 +128,10 @@ private:
     void UpdateBulletTime();
     void UpdateZoomDelay();
     void UpdateMeters();
+    MeterTick Hunger();
+    MeterTick Thirst();
+    void TickMeter(const MeterTick& m);
+    void FillMeter(const MeterTick& m, float amount);
     void Restart();
     void UpdateZoom();
     void UseRay();

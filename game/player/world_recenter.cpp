@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/math/vector_math.h"
+#include "engine/render/particle_emitter.h"
 
 namespace game {
 
@@ -33,6 +34,12 @@ void WorldRecenter::LateUpdate() {
         engine::Transform* t = go->transform();
         if (t->parent() || go->layer == kOverlayLayer) continue;
         t->SetPosition(t->position() - shift);
+    }
+    // Live particles are in world space, so they shift with the world.
+    for (engine::ParticleEmitter* emitter : engine::Object::FindObjectsOfType<engine::ParticleEmitter>()) {
+        std::vector<engine::Particle> particles = emitter->particles();
+        for (engine::Particle& p : particles) p.position -= shift;
+        emitter->SetParticles(std::move(particles));
     }
 }
 

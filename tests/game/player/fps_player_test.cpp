@@ -102,6 +102,18 @@ TEST_F(FPSPlayerTest, HealingStaysBetweenNothingAndTwoHundred) {
     EXPECT_FLOAT_EQ(player->hitPoints, 0.f);
 }
 
+TEST_F(FPSPlayerTest, RegenerationWaitsSevenSecondsThenHealsToAHundred) {
+    player->regenerateHealth = true;
+    player->ApplyDamage(50);
+    rt.RunSeconds(6.9f);
+    EXPECT_FLOAT_EQ(player->hitPoints, 50.f);
+    rt.RunSeconds(1.f);
+    EXPECT_NEAR(player->hitPoints, 72.f, 2.f);  // 25 a second
+    rt.RunSeconds(2.f);
+    EXPECT_GE(player->hitPoints, 100.f);
+    EXPECT_LT(player->hitPoints, 101.f);
+}
+
 TEST_F(FPSPlayerTest, PauseStopsTimeAndGivesBackTheScaleItFound) {
     in.Tap(KeyCode::T);  // bullet time first, so the scale to give back is not 1
     rt.RunSeconds(1.f);

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "game/player/input_control.h"
 #include "game/player/power_up_levels.h"
+#include "game/player/smooth_mouse_look.h"
 #include "tests/game/player/player_fixture.h"
 
 namespace {
@@ -20,6 +22,8 @@ TEST_F(PlayerWorld, StandsOnTheFloorWithTheDefaultSizes) {
     EXPECT_NEAR(walker->midPos, 0.924f, 1e-5f);
     EXPECT_NEAR(Position().y, 1.1f, 0.05f);
     EXPECT_EQ(body->transform()->parent(), nullptr);  // the template's root is gone
+    // The camera look found the player's input through the registered player.
+    EXPECT_EQ(walker->CameraObj->GetComponent<game::SmoothMouseLook>()->input.get(), body->GetComponent<game::InputControl>());
 }
 
 }  // namespace

@@ -41,9 +41,9 @@ Component* GameObject::AddComponent(const std::string& typeName) {
         return nullptr;
     }
     auto owned = info->create();
-    Component* raw = owned.get();
+    Ref<Component> added(owned.get());
     Attach(std::move(owned));
-    return raw;
+    return added.get();
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {

@@ -31,14 +31,15 @@ public:
     void SetActive(bool value);
     bool CompareTag(const std::string& other) const { return tag == other; }
 
+    // Null when the new component's creation calls destroyed it (or its object).
     template <class T>
     T* AddComponent() {
         auto owned = std::make_unique<T>();
-        T* raw = owned.get();
+        Ref<T> added(owned.get());
         Attach(std::move(owned));
-        return raw;
+        return added.get();
     }
-    // By registered type name; null (with an error logged) for an unknown name.
+    // By registered type name; null (with an error logged) for an unknown name, and null like above.
     Component* AddComponent(const std::string& typeName);
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/math/quaternion_math.h"
 #include "tests/support/call_recorder.h"
 
 using engine::GameObject;
@@ -143,6 +144,37 @@ TEST(Lifecycle, DestroyImmediateOnItselfDuringCreationStopsEveryFurtherCall) {
     rt.RunFrames(1);
     EXPECT_FALSE(ref);
     EXPECT_TRUE(CallRecorder::Log().empty());
+}
+
+namespace {
+// Destroys its object at once from its creation call when armed; the field is copied, so copies of an
+// armed original destroy themselves while being made.
+class ArmedDestroyer : public engine::Behaviour {
+public:
+    bool armed = true;
+    static void Reflect(engine::Reflection<ArmedDestroyer>& r) { r.Field("armed", &ArmedDestroyer::armed); }
+    void Awake() override {
+        if (armed) Object::DestroyImmediate(gameObject());
+    }
+};
+ENGINE_REGISTER_COMPONENT(ArmedDestroyer);
+}  // namespace
+
+TEST(Lifecycle, CreationThatDestroysTheNewObjectHandsBackNull) {
+    Runtime rt;
+    EXPECT_EQ(GameObject::Create("typed")->AddComponent<ArmedDestroyer>(), nullptr);
+    EXPECT_EQ(GameObject::Create("named")->AddComponent("ArmedDestroyer"), nullptr);
+
+    // The original is made disarmed and armed once awake, so only its copies destroy themselves.
+    GameObject* original = GameObject::Create("original");
+    original->SetActive(false);
+    original->AddComponent<ArmedDestroyer>()->armed = false;
+    original->SetActive(true);
+    original->GetComponent<ArmedDestroyer>()->armed = true;
+    EXPECT_EQ(Object::Instantiate(original), nullptr);
+    EXPECT_EQ(Object::Instantiate(original, engine::Vector3(1, 0, 0), engine::QuaternionMath::Identity()), nullptr);
+    EXPECT_EQ(GameObject::Find("original(Clone)"), nullptr);
+    EXPECT_EQ(GameObject::Find("original"), original);
 }
 
 TEST(Lifecycle, CopyRemapsInternalReferencesAndRunsCreationBeforeReturning) {

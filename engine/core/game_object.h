@@ -4,6 +4,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/core/behaviour_hooks.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
@@ -34,6 +35,7 @@ public:
     // Null when the new component's creation calls destroyed it (or its object).
     template <class T>
     T* AddComponent() {
+        if constexpr (std::is_base_of_v<Behaviour, T>) detail::RecordHooksOf<T>();
         auto owned = std::make_unique<T>();
         Ref<T> added(owned.get());
         Attach(std::move(owned));

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/behaviour_hooks.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
@@ -185,11 +186,6 @@ void Runtime::RunHook(int hook) {
             continue;
         }
         CallHook(b, hook);
-        if (k < list.size() && list[k] == b && (b->unusedHooks_ & kHookBits[hook])) {
-            list[k] = nullptr;
-            b->listIndex_[hook] = -1;
-            unusedHooksByClass_[typeid(*b)] |= kHookBits[hook];
-        }
     }
     if (empty * 2 > list.size()) CompactList(hook);
 }
@@ -210,10 +206,9 @@ void Runtime::SortList(int hook) {
 }
 
 void Runtime::List(Behaviour* b) {
-    uint8_t known = 0;
-    if (auto it = unusedHooksByClass_.find(typeid(*b)); it != unusedHooksByClass_.end()) known = it->second;
+    const uint8_t hooks = detail::RecordedHooks(typeid(*b));
     for (int i = 0; i < 4; ++i) {
-        if (((b->unusedHooks_ | known) & kHookBits[i]) || b->listIndex_[i] >= 0) continue;
+        if (!(hooks & kHookBits[i]) || b->listIndex_[i] >= 0) continue;
         b->listIndex_[i] = static_cast<int>(hookLists_[i].size());
         hookLists_[i].push_back(b);
         listSorted_[i] = false;

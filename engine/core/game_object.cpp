@@ -59,16 +59,30 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 namespace {
-void Deliver(GameObject& go, const std::string& method, const Value& argument) {
+// Every component of go that declares the method, in order, while go and the object the message was sent
+// to stay active: a receiver that deactivates either ends the delivery there.
+void Deliver(const Ref<GameObject>& go, const Ref<GameObject>& sentTo, const std::string& method,
+             const Value& argument) {
     std::vector<Ref<Component>> targets;
-    for (auto& c : go.components()) targets.emplace_back(c.get());
-    for (auto& c : targets)
+    for (auto& c : go->components()) targets.emplace_back(c.get());
+    auto active = [](const Ref<GameObject>& g) { return g && g->activeInHierarchy(); };
+    for (auto& c : targets) {
+        if (!active(go) || !active(sentTo)) return;
         if (c) TypeRegistry::Call(*c, method, argument);
+    }
+}
+
+void DeliverEach(const std::vector<Ref<GameObject>>& targets, const Ref<GameObject>& sentTo,
+                 const std::string& method, const Value& argument) {
+    for (auto& go : targets) {
+        if (!sentTo || !sentTo->activeInHierarchy()) return;
+        if (go && go->activeInHierarchy()) Deliver(go, sentTo, method, argument);
+    }
 }
 }  // namespace
 
 void GameObject::SendMessage(const std::string& method, const Value& argument) {
-    if (activeInHierarchy()) Deliver(*this, method, argument);
+    DeliverEach({Ref<GameObject>(this)}, Ref<GameObject>(this), method, argument);
 }
 
 void GameObject::BroadcastMessage(const std::string& method, const Value& argument) {
@@ -77,15 +91,13 @@ void GameObject::BroadcastMessage(const std::string& method, const Value& argume
         targets.emplace_back(const_cast<GameObject*>(&go));
         return true;
     });
-    for (auto& go : targets)
-        if (go && go->activeInHierarchy()) Deliver(*go, method, argument);
+    DeliverEach(targets, Ref<GameObject>(this), method, argument);
 }
 
 void GameObject::SendMessageUpwards(const std::string& method, const Value& argument) {
     std::vector<Ref<GameObject>> targets;
     for (Transform* t = transform_; t; t = t->parent()) targets.emplace_back(t->gameObject());
-    for (auto& go : targets)
-        if (go && go->activeInHierarchy()) Deliver(*go, method, argument);
+    DeliverEach(targets, Ref<GameObject>(this), method, argument);
 }
 
 GameObject* GameObject::Find(const std::string& name) {

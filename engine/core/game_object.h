@@ -100,7 +100,8 @@ public:
         return out;
     }
 
-    // Messages reach every component declaring the method, enabled or not, while the object is active.
+    // Messages reach every component declaring the method, enabled or not, while the object is active. A
+    // receiver that deactivates the object the message was sent to ends the whole delivery there.
     void SendMessage(const std::string& method, const Value& argument = {});
     void BroadcastMessage(const std::string& method, const Value& argument = {});
     void SendMessageUpwards(const std::string& method, const Value& argument = {});

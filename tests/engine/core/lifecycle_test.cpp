@@ -238,6 +238,42 @@ TEST(Lifecycle, MessagesReachDisabledComponentsOfActiveObjectsOnly) {
     EXPECT_TRUE(CallRecorder::Log().empty());
 }
 
+namespace {
+// Takes its own object out of play when it gets "Ping".
+class Deactivator : public engine::Behaviour {
+public:
+    static void Reflect(engine::Reflection<Deactivator>& r) { r.Method("Ping", &Deactivator::Ping); }
+    void Ping() { gameObject()->SetActive(false); }
+};
+ENGINE_REGISTER_COMPONENT(Deactivator);
+}  // namespace
+
+TEST(Lifecycle, AReceiverThatDeactivatesTheObjectEndsTheDelivery) {
+    const struct {
+        const char* how;
+        bool upwards;  // sent from the child, which the receiver deactivates; else to the parent
+        void (*send)(GameObject& parent, GameObject& child);
+    } cases[] = {
+        {"SendMessage", false, [](GameObject& p, GameObject&) { p.SendMessage("Ping"); }},
+        {"BroadcastMessage", false, [](GameObject& p, GameObject&) { p.BroadcastMessage("Ping"); }},
+        {"SendMessageUpwards", true, [](GameObject&, GameObject& c) { c.SendMessageUpwards("Ping"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        Runtime rt;
+        GameObject* p = MakePair(rt);
+        GameObject* child = p->transform()->GetChild(0)->gameObject();
+        GameObject* deactivated = c.upwards ? child : p;
+        deactivated->AddComponent<Deactivator>();
+        deactivated->AddComponent<CallRecorder>()->label = "late";
+        CallRecorder::Log().clear();
+        c.send(*p, *child);
+        EXPECT_FALSE(deactivated->activeSelf());
+        EXPECT_TRUE(CallRecorder::Only("late:Ping").empty());
+        EXPECT_TRUE(CallRecorder::Only(c.upwards ? "p:Ping" : "c:Ping").empty());
+    }
+}
+
 TEST(Lifecycle, InvokeCallsByNameInScaledTimeAndCancelDropsIt) {
     Runtime rt;
     auto* r = Add(GameObject::Create("go"), "r");

@@ -3,10 +3,8 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
-#include "engine/input/input.h"
 #include "engine/services/player_prefs.h"
 #include "engine/ui/image.h"
-#include "game/core/back_button.h"
 #include "game/core/locator.h"
 #include "game/core/scene_management.h"
 #include "game/frontend/i_game_play_hud.h"
@@ -140,7 +138,6 @@ void UIManager::Awake() {
         sceneLoadedToken_ = engine::SceneManager::sceneLoaded().Add(
             [this](engine::Scene& scene, engine::LoadSceneMode) { OnSceneLoaded(scene); });
         listening_ = true;
-        BackButton::SetKeySource([] { return engine::Input::GetKeyUp(engine::KeyCode::Escape); });
     }
 }
 

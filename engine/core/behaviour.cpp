@@ -5,7 +5,7 @@
 #include "engine/core/behaviour_hooks.h"
 
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
+#include "engine/core/guard.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 
@@ -39,12 +39,9 @@ bool Behaviour::isActiveAndEnabled() const {
 }
 
 RoutineHandle Behaviour::StartRoutine(std::string name, Routine routine) {
-    if (!gameObject()->activeInHierarchy() || IsDestroying()) {
-        Debug::LogError("Routine '" + name + "' couldn't be started because the game object '" +
-                            gameObject()->name + "' is inactive",
-                        this);
+    if (FailIf(!gameObject()->activeInHierarchy() || IsDestroying(), this, "StartRoutine", "the object is inactive",
+               "routine '" + name + "'"))
         return {};
-    }
     return Runtime::Current().routines().Start(this, std::move(name), std::move(routine));
 }
 

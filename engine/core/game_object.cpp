@@ -1,6 +1,7 @@
 #include "engine/core/game_object.h"
 
-#include "engine/core/log.h"
+#include "engine/core/guard.h"
+#include "engine/core/missing_receivers.h"
 #include "engine/core/reflection.h"
 #include "engine/core/runtime.h"
 
@@ -36,10 +37,8 @@ void GameObject::SetActive(bool value) {
 
 Component* GameObject::AddComponent(const std::string& typeName) {
     const TypeInfo* info = TypeRegistry::Find(typeName);
-    if (!info || !info->create) {
-        Debug::LogError("AddComponent: unknown component type '" + typeName + "'", this);
+    if (FailIf(!info || !info->create, this, "AddComponent", "unknown component type", "'" + typeName + "'"))
         return nullptr;
-    }
     auto owned = info->create();
     Ref<Component> added(owned.get());
     Attach(std::move(owned));
@@ -60,29 +59,35 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 
 namespace {
 // Every component of go that declares the method, in order, while go and the object the message was sent
-// to stay active: a receiver that deactivates either ends the delivery there.
-void Deliver(const Ref<GameObject>& go, const Ref<GameObject>& sentTo, const std::string& method,
+// to stay active: a receiver that deactivates either ends the delivery there. True when one declared it.
+bool Deliver(const Ref<GameObject>& go, const Ref<GameObject>& sentTo, const std::string& method,
              const Value& argument) {
     std::vector<Ref<Component>> targets;
     for (auto& c : go->components()) targets.emplace_back(c.get());
     auto active = [](const Ref<GameObject>& g) { return g && g->activeInHierarchy(); };
+    bool received = false;
     for (auto& c : targets) {
-        if (!active(go) || !active(sentTo)) return;
-        if (c) TypeRegistry::Call(*c, method, argument);
+        if (!active(go) || !active(sentTo)) break;
+        if (c && TypeRegistry::Call(*c, method, argument)) received = true;
     }
+    return received;
 }
 
-void DeliverEach(const std::vector<Ref<GameObject>>& targets, const Ref<GameObject>& sentTo,
+void DeliverEach(const char* call, const std::vector<Ref<GameObject>>& targets, GameObject& sentTo,
                  const std::string& method, const Value& argument) {
+    if (!sentTo.activeInHierarchy()) return;
+    Ref<GameObject> sender(&sentTo);
+    bool received = false;
     for (auto& go : targets) {
-        if (!sentTo || !sentTo->activeInHierarchy()) return;
-        if (go && go->activeInHierarchy()) Deliver(go, sentTo, method, argument);
+        if (!sender || !sender->activeInHierarchy()) return;
+        if (go && go->activeInHierarchy()) received |= Deliver(go, sender, method, argument);
     }
+    if (!received && sender) MissingReceivers::Report(sentTo, call, method);
 }
 }  // namespace
 
 void GameObject::SendMessage(const std::string& method, const Value& argument) {
-    DeliverEach({Ref<GameObject>(this)}, Ref<GameObject>(this), method, argument);
+    DeliverEach("SendMessage", {Ref<GameObject>(this)}, *this, method, argument);
 }
 
 void GameObject::BroadcastMessage(const std::string& method, const Value& argument) {
@@ -91,13 +96,13 @@ void GameObject::BroadcastMessage(const std::string& method, const Value& argume
         targets.emplace_back(const_cast<GameObject*>(&go));
         return true;
     });
-    DeliverEach(targets, Ref<GameObject>(this), method, argument);
+    DeliverEach("BroadcastMessage", targets, *this, method, argument);
 }
 
 void GameObject::SendMessageUpwards(const std::string& method, const Value& argument) {
     std::vector<Ref<GameObject>> targets;
     for (Transform* t = transform_; t; t = t->parent()) targets.emplace_back(t->gameObject());
-    DeliverEach(targets, Ref<GameObject>(this), method, argument);
+    DeliverEach("SendMessageUpwards", targets, *this, method, argument);
 }
 
 GameObject* GameObject::Find(const std::string& name) {

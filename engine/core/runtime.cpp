@@ -7,7 +7,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/behaviour_hooks.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
+#include "engine/core/guard.h"
 #include "engine/core/scene_manager.h"
 #include "engine/math/random.h"
 
@@ -371,6 +371,13 @@ void Runtime::Deactivated(GameObject* root) {
     }
 }
 
+namespace {
+bool RefusedTransform(Component* c, const char* method) {
+    return FailIf(c == c->gameObject()->transform(), c, method,
+                  "a transform goes only with its object; destroy the game object instead");
+}
+}  // namespace
+
 void Runtime::Destroy(Object* object, float delay) {
     if (delay > 0.f) {
         delayedDestroy_.emplace(clock.time + delay, Ref<Object>(object));
@@ -384,11 +391,7 @@ void Runtime::Destroy(Object* object, float delay) {
             return true;
         });
     } else if (auto* c = dynamic_cast<Component*>(object)) {
-        if (c == c->gameObject()->transform()) {
-            Debug::LogError("Destroying the transform component is not permitted; destroy the game object instead",
-                            c);
-            return;
-        }
+        if (RefusedTransform(c, "Destroy")) return;
         c->destroying_ = true;
     } else {
         return;
@@ -400,11 +403,7 @@ void Runtime::DestroyNow(Object* object) {
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         FreeGameObject(go);
     } else if (auto* c = dynamic_cast<Component*>(object)) {
-        if (c == c->gameObject()->transform()) {
-            Debug::LogError("Destroying the transform component is not permitted; destroy the game object instead",
-                            c);
-            return;
-        }
+        if (RefusedTransform(c, "DestroyImmediate")) return;
         FreeComponent(c);
     }
 }

@@ -1,6 +1,8 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/math/quaternion_math.h"
 #include "tests/support/call_recorder.h"
@@ -229,7 +231,6 @@ TEST(Lifecycle, MessagesReachDisabledComponentsOfActiveObjectsOnly) {
     CallRecorder::Log().clear();
     p->SendMessage("Ping");
     p->BroadcastMessage("Take", 3);
-    p->SendMessage("NoSuchMethod");
     p->transform()->GetChild(0)->gameObject()->SendMessageUpwards("Ping");
     EXPECT_EQ(CallRecorder::Log(), (Calls{"p:Ping", "p:Take3", "c:Take3", "c:Ping", "p:Ping"}));
     p->SetActive(false);
@@ -272,6 +273,40 @@ TEST(Lifecycle, AReceiverThatDeactivatesTheObjectEndsTheDelivery) {
         EXPECT_TRUE(CallRecorder::Only("late:Ping").empty());
         EXPECT_TRUE(CallRecorder::Only(c.upwards ? "p:Ping" : "c:Ping").empty());
     }
+}
+
+namespace {
+// Has a Hit method but left it out of Reflect, so nothing can call it by name.
+class Forgetful : public engine::Behaviour {
+public:
+    int hits = 0;
+    void Hit() { ++hits; }
+    static void Reflect(engine::Reflection<Forgetful>&) {}
+};
+ENGINE_REGISTER_COMPONENT(Forgetful);
+}  // namespace
+
+TEST(Lifecycle, ACallByNameThatReachesNoMethodIsReportedWithItsClassesAndMethod) {
+    Runtime rt;
+    GameObject* target = GameObject::Create("target");
+    auto* forgetful = target->AddComponent<Forgetful>();
+    GameObject::Create("child", target->transform())->AddComponent<CallRecorder>();
+    const std::string names = "no method 'Hit' in Reflect, got Transform, Forgetful";
+    {
+        engine::LogCapture log;
+        target->SendMessage("Hit");
+        target->SendMessageUpwards("Hit");
+        target->BroadcastMessage("Ping");  // the child's recorder takes it
+        forgetful->Invoke("Hit", 0.f);
+        rt.RunFrames(1);
+        EXPECT_EQ(log.Count(engine::LogType::Error), 3);
+        EXPECT_TRUE(log.Contains("GameObject.SendMessage on 'Untitled/target': " + names));
+        EXPECT_TRUE(log.Contains("GameObject.SendMessageUpwards on 'Untitled/target': " + names));
+        EXPECT_TRUE(log.Contains("Forgetful.Invoke on 'Untitled/target': no method 'Hit' in Reflect, got Forgetful"));
+    }
+    EXPECT_EQ(forgetful->hits, 0);
+    // Not expected by a capture: the test that sent it fails.
+    EXPECT_NONFATAL_FAILURE(target->SendMessage("Hit"), names);
 }
 
 TEST(Lifecycle, InvokeCallsByNameInScaledTimeAndCancelDropsIt) {

@@ -140,14 +140,9 @@ void UIManager::Awake() {
         Instance() = engine::Ref<UIManager>(this);
         engine::Object::DontDestroyOnLoad(gameObject());
         if (IGamePlayHud* hud = Hud(); hud && hud->joystick()) hud->joystick()->CreateVirtualAxes();
-        sceneLoadedToken_ = engine::SceneManager::sceneLoaded().Add(
-            [this](engine::Scene& scene, engine::LoadSceneMode) { OnSceneLoaded(scene); });
-        listening_ = true;
+        engine::SceneManager::sceneLoaded().Add(
+            this, [this](engine::Scene& scene, engine::LoadSceneMode) { OnSceneLoaded(scene); });
     }
-}
-
-void UIManager::OnDestroy() {
-    if (listening_) engine::SceneManager::sceneLoaded().Remove(sceneLoadedToken_);
 }
 
 void UIManager::WriteFirstRunDefaults() {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "engine/core/guard.h"
 #include "engine/math/color32.h"
 
 namespace game {
@@ -67,10 +68,6 @@ std::string Format::Fill(const std::string& pattern, Args args) {
     return out;
 }
 
-std::string Format::Number(float value) {
-    char text[32];
-    auto result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
-}
+std::string Format::Number(float value) { return engine::NumberText(value); }
 
 }  // namespace game

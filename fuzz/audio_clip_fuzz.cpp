@@ -7,6 +7,7 @@
 #include "engine/core/assets.h"
 #include "engine/core/game_object.h"
 #include "fuzz/support/fuzz_folder.h"
+#include "fuzz/support/quiet_runtime.h"
 #include "fuzz/support/fuzz_media.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

@@ -8,6 +8,7 @@
 #include "engine/input/input_map.h"
 #include "engine/input/scripted_input.h"
 #include "fuzz/support/fuzz_folder.h"
+#include "fuzz/support/quiet_runtime.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "fuzz/support/fuzz_folder.h"
+#include "fuzz/support/quiet_runtime.h"
 #include "fuzz/support/fuzz_media.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

@@ -6,6 +6,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/texture_2d.h"
 #include "fuzz/support/fuzz_folder.h"
+#include "fuzz/support/quiet_runtime.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::FuzzFolder::WriteContent("textures/Input.png", data, size);

@@ -7,6 +7,7 @@
 #include "engine/services/player_prefs.h"
 #include "engine/services/preference_store.h"
 #include "fuzz/support/fuzz_folder.h"
+#include "fuzz/support/quiet_runtime.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "engine/content/content.h"
 #include "engine/content/project_settings.h"
 #include "fuzz/support/fuzz_folder.h"
+#include "fuzz/support/quiet_runtime.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::FuzzFolder::WriteContent("project.json", data, size);

@@ -7,6 +7,7 @@
 #include "engine/render/text_layout.h"
 #include "engine/services/resources.h"
 #include "fuzz/support/fuzz_folder.h"
+#include "fuzz/support/quiet_runtime.h"
 #include "fuzz/support/fuzz_probe.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

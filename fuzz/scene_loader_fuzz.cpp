@@ -8,6 +8,7 @@
 #include "engine/content/templates.h"
 #include "engine/core/scene_manager.h"
 #include "fuzz/support/fuzz_folder.h"
+#include "fuzz/support/quiet_runtime.h"
 #include "fuzz/support/fuzz_probe.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "engine/core/assets.h"
 #include "engine/render/sprite.h"
 #include "fuzz/support/fuzz_folder.h"
+#include "fuzz/support/quiet_runtime.h"
 #include "fuzz/support/fuzz_media.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/services/player_prefs.h"
-#include "fuzz/support/fuzz_folder.h"
+#include "fuzz/support/quiet_runtime.h"
 #include "game/core/base64.h"
 #include "game/core/data.h"
 #include "game/core/stored_encoding.h"

@@ -7,6 +7,7 @@
 #include "engine/core/assets.h"
 #include "engine/core/game_object.h"
 #include "fuzz/support/fuzz_folder.h"
+#include "fuzz/support/quiet_runtime.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::FuzzFolder::WriteContent("audio/Input.wav", data, size);

@@ -3,9 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/log.h"
-#include "engine/core/runtime.h"
-
 namespace fuzz {
 
 // The fuzzing process's own temporary folder, made on first use and removed when the process exits.
@@ -25,19 +22,6 @@ public:
     static std::string WriteContent(const std::string& relative, const std::string& text) {
         return Write(ContentDir() + "/" + relative, text);
     }
-};
-
-// A fresh runtime over the fuzz folder with the engine log silenced, for one input.
-class QuietRuntime {
-public:
-    QuietRuntime() : runtime_({.dataDir = FuzzFolder::DataDir(), .contentDir = FuzzFolder::ContentDir()}) {}
-
-    engine::Runtime& runtime() { return runtime_; }
-
-private:
-    // Declared first so it outlives the runtime and also catches what the runtime logs as it ends.
-    engine::LogCapture quiet_;
-    engine::Runtime runtime_;
 };
 
 }  // namespace fuzz

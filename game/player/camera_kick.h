@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/core/reflection.h"
+#include "engine/math/quaternion_math.h"
 #include "engine/math/types.h"
 
 namespace engine {
@@ -36,7 +37,7 @@ public:
     bool landState = false;
     float landStartTime = 0.f, landElapsedTime = 0.f, landValue = 0.f, gunDown = 0.f;
     engine::Vector3 spawnPointParent{0.f};
-    engine::Quaternion spawnRotation{1.f, 0.f, 0.f, 0.f};
+    engine::Quaternion spawnRotation = engine::QuaternionMath::Identity();
 
     static void Reflect(engine::Reflection<CameraKick>& r);
 

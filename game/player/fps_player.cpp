@@ -353,6 +353,7 @@ void FPSPlayer::FixedUpdate() {
     if (!input_ || !walker_) return;
     Restart();
     UpdateZoom();
+    UpdateCrosshair();
     UseRay();
 }
 
@@ -394,6 +395,29 @@ void FPSPlayer::UpdateZoom() {
         zoomStopTime = now;
         zoomBtnState = false;
     }
+}
+
+// Hidden once while reloading or zoomed (a melee weapon or bare hands keep theirs); shown again once 0.2 s
+// after zoom ended, with a full clip or the last reload over.
+void FPSPlayer::UpdateCrosshair() {
+    const engine::Component* weapon = WeaponBehaviorComponent.get();
+    IGamePlayHud* hud = Hud();
+    engine::Image* crosshairs = hud ? hud->crosshairs() : nullptr;
+    const float now = Time::time();
+    if (NamedFields::Get<bool>(ironsights_.get(), "reloading", false) || zoomed) {
+        if (!crosshairVisibleState || NamedFields::Get<float>(weapon, "meleeSwingDelay", 0.f) != 0.f ||
+            NamedFields::Get<bool>(weapon, "unarmed", false))
+            return;
+        if (crosshairs) crosshairs->SetEnabled(false);
+        crosshairVisibleState = false;
+        return;
+    }
+    const bool clipFull = NamedFields::Get<int>(weapon, "bulletsLeft", 0) == NamedFields::Get<int>(weapon, "bulletsPerClip", 0);
+    const bool reloadOver = NamedFields::Get<float>(weapon, "reloadLastStartTime", 0.f) +
+                                NamedFields::Get<float>(weapon, "reloadLastTime", 0.f) < now;
+    if (crosshairVisibleState || now <= zoomStopTime + 0.2f || !(clipFull || reloadOver)) return;
+    if (crosshairs) crosshairs->SetEnabled(true);
+    crosshairVisibleState = true;
 }
 
 bool FPSPlayer::CanUse() const {

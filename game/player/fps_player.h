@@ -134,6 +134,7 @@ private:
     void FillMeter(const MeterTick& m, float amount);
     void Restart();
     void UpdateZoom();
+    void UpdateCrosshair();
     void UseRay();
     void ShowUseHint();
     bool CanUse() const;

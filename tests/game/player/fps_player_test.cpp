@@ -208,6 +208,19 @@ TEST_F(FPSPlayerTest, RestartActsOncePerPress) {
     EXPECT_EQ(Time::timeScale(), 1.f);
 }
 
+TEST_F(FPSPlayerTest, ZoomHidesTheCrosshairsUntilAFifthOfASecondAfterItEnds) {
+    hud->cross = engine::Ref<engine::Image>(GameObject::Create("Cross")->AddComponent<engine::Image>());
+    player->zoomed = true;
+    rt.RunFrames(3);
+    EXPECT_FALSE(hud->cross->enabled());
+    player->zoomed = false;
+    rt.RunFrames(3);
+    const float ended = player->zoomStopTime;
+    EXPECT_FALSE(hud->cross->enabled());
+    ASSERT_TRUE(rt.RunUntil([&] { return hud->cross->enabled(); }, 1.f));
+    EXPECT_NEAR(Time::time() - ended, 0.2f, 0.04f);
+}
+
 // Something to use, tagged "Usable", in front of the camera.
 struct Usable : engine::Behaviour {
     int picked = 0, activated = 0;

@@ -8,7 +8,7 @@
 #include "engine/content/project_settings.h"
 #include "engine/core/reflection.h"
 #include "engine/services/no_reference_codec.h"
-#include "engine/services/resources.h"
+#include "engine/services/content_file.h"
 
 namespace engine {
 
@@ -116,7 +116,7 @@ std::unique_ptr<ObjectPlan> PlanReader::ReadInstance(const Json& j, const std::s
                                                      int scope) {
     std::string at = ContentError::Child(path, "template");
     std::string name = String(j["template"], file, at);
-    if (!Resources::IsSafeName(name)) Fail(file, at, "'" + name + "' is not a valid template name");
+    if (std::string problem = UnsafeNameProblem(name); !problem.empty()) Fail(file, at, problem);
     if (std::find(templateStack_.begin(), templateStack_.end(), name) != templateStack_.end())
         Fail(file, at, "template '" + name + "' contains itself");
     if (templateStack_.size() >= kMaxDepth) Fail(file, at, "templates nest too deep");

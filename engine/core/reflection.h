@@ -1,13 +1,17 @@
 #pragma once
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <typeindex>
 #include <vector>
 
+#include "engine/content/json_reader.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/core/value.h"
@@ -68,7 +72,9 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
     static Json Write(const T& v, const RefCodec&) { return v; }
     static void Read(const Json& j, T& v, const RefCodec&) {
         if (!j.is_number_integer()) throw FieldError("expected an integer");
-        v = j.get<T>();
+        std::optional<T> whole = WholeNumber<T>(j);
+        if (!whole) throw FieldError("integer " + j.dump() + " is out of range");
+        v = *whole;
     }
 };
 
@@ -77,6 +83,8 @@ struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static Json Write(const T& v, const RefCodec&) { return v; }
     static void Read(const Json& j, T& v, const RefCodec&) {
         if (!j.is_number()) throw FieldError("expected a number");
+        if (std::abs(j.get<double>()) > std::numeric_limits<T>::max())
+            throw FieldError("number " + j.dump() + " is out of range");
         v = j.get<T>();
     }
 };

@@ -6,6 +6,7 @@
 #include "engine/content/content_files.h"
 #include "engine/content/layer_mask.h"
 #include "engine/content/project_settings.h"
+#include "engine/content/template.h"
 #include "engine/core/reflection.h"
 #include "engine/services/no_reference_codec.h"
 #include "engine/services/content_file.h"
@@ -42,6 +43,22 @@ T Read(const Json& j, const std::string& file, const std::string& path) {
         Fail(file, path, e.what());
     }
     return value;
+}
+
+// Templates named anywhere inside a field value are read now, so a missing or broken one refuses this file with
+// the path of the field that names it.
+void RequireTemplates(const Json& value, const std::string& file, const std::string& path) {
+    if (std::optional<std::string> name = Template::NameIn(value)) {
+        try {
+            Template::Require(*name);
+        } catch (const ContentError& e) {
+            Fail(file, path, e.what());
+        }
+    } else if (value.is_array()) {
+        for (size_t i = 0; i < value.size(); ++i) RequireTemplates(value[i], file, ContentError::Child(path, i));
+    } else if (value.is_object()) {
+        for (auto& [key, v] : value.items()) RequireTemplates(v, file, ContentError::Child(path, key));
+    }
 }
 
 // A child path ("Barrel/Tip") inside a plan tree; first match by name.
@@ -218,6 +235,7 @@ void PlanReader::ReadFieldValues(ComponentPlan& plan, const Json& j, const std::
         void* adjusted = nullptr;
         if (!plan.info->FindField(name, nullptr, adjusted))
             Fail(file, at, "unknown field '" + name + "' of " + plan.info->name);
+        RequireTemplates(value, file, at);
         FieldValue field{value, scope, file, at};
         auto it = std::find_if(plan.fields.begin(), plan.fields.end(), [&](auto& f) { return f.first == name; });
         if (it != plan.fields.end()) it->second = std::move(field);

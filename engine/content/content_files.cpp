@@ -37,6 +37,7 @@ const nlohmann::json& ContentFiles::Read(const std::string& file) {
 
 std::string ContentFiles::SceneFile(const std::string& name) { return FileOf("scenes", name); }
 std::string ContentFiles::TemplateFile(const std::string& name) { return FileOf("templates", name); }
+std::string ContentFiles::DataFile(const std::string& name) { return FileOf("data", name); }
 std::string ContentFiles::ProjectFile() { return ContentPath("project.json"); }
 
 }  // namespace engine

@@ -12,6 +12,8 @@ public:
     // content/scenes/<name>.json and content/templates/<name>.json; throw ContentError for unsafe names.
     static std::string SceneFile(const std::string& name);
     static std::string TemplateFile(const std::string& name);
+    // content/data/<name>.json, a data asset (see DataAssets).
+    static std::string DataFile(const std::string& name);
     static std::string ProjectFile();
 };
 

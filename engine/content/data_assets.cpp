@@ -24,10 +24,10 @@ void ReadRecord(const std::string& file, const Json& doc, const TypeInfo& info, 
     auto type = doc.find("type");
     if (type == doc.end()) throw ContentError(file, "", "missing 'type'");
     if (*type != info.name) throw ContentError(file, "/type", "expected a " + info.name + " record, found " + type->dump());
-    auto fields = doc.find("fields");
-    if (fields == doc.end()) return;
-    if (!fields->is_object()) throw ContentError(file, "/fields", "expected an object of field values");
-    for (auto& [key, value] : fields->items()) {
+    static const Json kDefaults = Json::object();
+    const Json& fields = doc.contains("fields") ? doc["fields"] : kDefaults;
+    if (!fields.is_object()) throw ContentError(file, "/fields", "expected an object of field values");
+    for (auto& [key, value] : fields.items()) {
         std::string at = ContentError::Child("/fields", key);
         void* adjusted = nullptr;
         const FieldInfo* field = info.FindField(key, record, adjusted);
@@ -39,6 +39,10 @@ void ReadRecord(const std::string& file, const Json& doc, const TypeInfo& info, 
         } catch (const Json::exception& e) {
             throw ContentError(file, at, e.what());
         }
+    }
+    if (std::string problem = Validate(info, record); !problem.empty()) {
+        std::string field = ProblemField(problem);
+        throw ContentError(file, fields.contains(field) ? ContentError::Child("/fields", field) : "", problem);
     }
 }
 }  // namespace

@@ -1,11 +1,13 @@
 #pragma once
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
+#include <concepts>
 #include <string>
 #include <type_traits>
 #include <typeindex>
@@ -52,6 +54,14 @@ class Reflection;
 
 template <class T>
 concept Reflected = requires(Reflection<T>& r) { T::Reflect(r); };
+
+// A class that declares `std::string Validate() const` checks its designer values once they are loaded: "" when
+// they are fine, otherwise the problem, starting with the field's name ("radius must be above 0, got -1") so
+// the loader can point at that field. A base's Validate runs first, through Base<B>() in Reflect.
+template <class T>
+concept Validated = requires {
+    { &T::Validate } -> std::same_as<std::string (T::*)() const>;
+};
 
 // Field value <-> JSON. Specialise for further field types.
 template <class T, class Enable = void>
@@ -109,6 +119,9 @@ struct FieldCodec<std::string> {
 
 namespace detail {
 void ReadFloats(const Json& j, float* out, size_t count, const char* what);
+// An enumeration written by name, or by a number inside the list; FieldError for anything else.
+int EnumIndex(const std::vector<std::string>& names, const Json& j);
+Json EnumName(const std::vector<std::string>& names, int index);
 }
 
 template <glm::length_t N>
@@ -169,6 +182,11 @@ struct FieldInfo {
     std::function<void(void* self, const Json&, const RefCodec&)> read;
 };
 
+// The problem with a loaded value of info's type ("" when fine): its own Validate, bases' fields first.
+std::string Validate(const class TypeInfo& info, const void* self);
+// The field name a Validate problem starts with.
+std::string ProblemField(const std::string& problem);
+
 struct MethodInfo {
     std::string name;
     bool takesArgument = false;
@@ -183,6 +201,7 @@ public:
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
     std::function<std::unique_ptr<Component>()> create;
+    std::function<std::string(const void* self)> validate;  // empty unless the class has Validate
     std::function<void*(Component*)> fromComponent;
 
     struct BaseLink {
@@ -213,6 +232,21 @@ public:
                                 },
                                 [member](void* self, const Json& j, const RefCodec& c) {
                                     FieldCodec<F>::Read(j, static_cast<T*>(self)->*member, c);
+                                }});
+        return *this;
+    }
+
+    // An enumeration whose values are 0, 1, ... in the order of names: content writes a name or such a number.
+    template <class F>
+        requires std::is_enum_v<F>
+    Reflection& Field(const char* name, F T::*member, std::initializer_list<const char*> names) {
+        std::vector<std::string> table(names.begin(), names.end());
+        info_.fields.push_back({name,
+                                [member, table](const void* self, const RefCodec&) {
+                                    return detail::EnumName(table, static_cast<int>(static_cast<const T*>(self)->*member));
+                                },
+                                [member, table](void* self, const Json& j, const RefCodec&) {
+                                    static_cast<T*>(self)->*member = static_cast<F>(detail::EnumIndex(table, j));
                                 }});
         return *this;
     }
@@ -296,6 +330,8 @@ TypeInfo& TypeRegistry::Info() {
             if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
                 info.create = [] { return std::unique_ptr<Component>(new T()); };
         }
+        if constexpr (Validated<T>)
+            info.validate = [](const void* self) -> std::string { return static_cast<const T*>(self)->Validate(); };
         if constexpr (Reflected<T>) {
             Reflection<T> r(info);
             T::Reflect(r);

@@ -37,6 +37,8 @@ public:
     bool updateRotation = true;
 
     static void Reflect(Reflection<NavMeshAgent>& r);
+    // Checked once after loading: sizes above 0, speeds and distances not negative, priority 0..99.
+    std::string Validate() const;
 
     // Projects the target onto the mesh and plans a path there; false when either end is off the mesh.
     bool SetDestination(Vector3 target);

@@ -32,6 +32,7 @@ struct GunStats {
             .Field("notes", &GunStats::notes)
             .Field("spare", &GunStats::spare);
     }
+    std::string Validate() const { return cost < 0 ? "cost must not be negative, got " + std::to_string(cost) : ""; }
 };
 ENGINE_REGISTER_DATA_ASSET(GunStats);
 
@@ -116,6 +117,7 @@ TEST_F(DataAssetsTest, ABadRecordIsRefusedAsAWholeWithFileAndPath) {
         {R"({"type": "GunStats", "fields": {"spare": "Bad"}})", "data/Bad.json: the record names itself through its fields"},
         {R"({"type": "GunStats", "fields": {"cost": 1e400}})", "data/Bad.json: not valid JSON"},
         {R"({"type": "GunStats", "extra": 1})", "data/Bad.json: /extra: unknown data asset key"},
+        {R"({"type": "GunStats", "fields": {"cost": -5}})", "data/Bad.json: /fields/cost: cost must not be negative, got -5"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.record);

@@ -10,6 +10,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/reflection.h"
 #include "engine/core/transform.h"
 #include "engine/math/quaternion_math.h"
 #include "engine/math/vector_math.h"

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "engine/core/behaviour.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 #include "engine/math/types.h"
 
 struct dtCrowdAgentParams;

@@ -3,6 +3,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
 #include "engine/core/game_object.h"
+#include "engine/core/reflection.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/collider_shape.h"

@@ -1,5 +1,7 @@
 #include "engine/render/light.h"
 
+#include "engine/core/reflection.h"
+
 namespace engine {
 
 void Light::Reflect(Reflection<Light>& r) {

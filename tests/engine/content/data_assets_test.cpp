@@ -2,18 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
-#include "engine/content/content.h"
 #include "engine/content/template.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"
 #include "engine/services/text_asset.h"
 #include "tests/engine/content/content_probe.h"
-#include "tests/engine/services/temp_folder.h"
 
 namespace engine_test {
 
@@ -55,28 +49,18 @@ namespace {
 using engine::GameObject;
 
 struct DataAssetsTest : ::testing::Test {
-    TempFolder content, data;
-    std::unique_ptr<engine::Runtime> rt;
+    FixtureCopy copy;
 
-    DataAssetsTest() {
-        std::filesystem::copy(FixtureContent(), content.path(), std::filesystem::copy_options::recursive);
-    }
-    void Write(const std::string& file, const std::string& text) { std::ofstream(content / file) << text; }
     // Loads a scene of two armed soldiers naming the record; true when it loaded.
     bool LoadArmoury(const char* record) {
         std::string soldier = std::string(R"({"components": [{"type": "Armed", "fields": {"stats": ")") + record + "\"}}]}";
-        Write("scenes/Armoury.json", R"({"objects": [)" + soldier + "," + soldier + "]}");
-        rt.reset();
-        rt = std::make_unique<engine::Runtime>(engine::RuntimeOptions{.dataDir = data.path(), .contentDir = content.path()});
-        std::string error;
-        EXPECT_TRUE(engine::Content::Install(error)) << error;
-        engine::SceneManager::LoadScene("Armoury");
-        rt->RunFrames(2);
-        return engine::SceneManager::GetActiveScene().name == "Armoury";
+        copy.Write("scenes/Armoury.json", R"({"objects": [)" + soldier + "," + soldier + "]}");
+        copy.Start();
+        return copy.Load("Armoury");
     }
     std::vector<Armed*> Soldiers() const {
         std::vector<Armed*> out;
-        for (GameObject* go : rt->AllGameObjects())
+        for (GameObject* go : copy.rt->AllGameObjects())
             if (auto* a = go->GetComponent<Armed>()) out.push_back(a);
         return out;
     }
@@ -100,8 +84,8 @@ TEST_F(DataAssetsTest, EveryoneNamingARecordSharesOneLoadedObject) {
     EXPECT_EQ(shot->name, "Projectile(Clone)");
 
     // Copies of a soldier share the record too.
-    GameObject* copy = engine::Object::Instantiate(soldiers[0]->gameObject());
-    EXPECT_EQ(copy->GetComponent<Armed>()->stats, stats);
+    GameObject* twin = engine::Object::Instantiate(soldiers[0]->gameObject());
+    EXPECT_EQ(twin->GetComponent<Armed>()->stats, stats);
 }
 
 TEST_F(DataAssetsTest, ABadRecordIsRefusedAsAWholeWithFileAndPath) {
@@ -121,7 +105,7 @@ TEST_F(DataAssetsTest, ABadRecordIsRefusedAsAWholeWithFileAndPath) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.record);
-        Write("data/Bad.json", c.record);
+        copy.Write("data/Bad.json", c.record);
         engine::LogCapture log;
         EXPECT_FALSE(LoadArmoury("Bad"));
         EXPECT_TRUE(log.Contains(c.says)) << (log.entries().empty() ? "" : log.entries().front().message);

@@ -2,17 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
-#include "engine/content/content.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"
-#include "engine/math/quaternion_math.h"
 #include "tests/engine/content/content_probe.h"
-#include "tests/engine/services/temp_folder.h"
 
 namespace engine_test {
 
@@ -36,24 +29,19 @@ namespace {
 
 using engine::GameObject;
 
-// The fixture content copied, with an armoury scene of our own and some files taken away.
+// The fixture content with an armoury scene of our own and, perhaps, some files taken away.
 struct Armoury : ::testing::Test {
-    TempFolder content, data;
-    std::unique_ptr<engine::Runtime> rt;
+    std::unique_ptr<FixtureCopy> copy;
 
-    void Start(const std::string& scene, std::initializer_list<const char*> removed = {}) {
-        std::filesystem::copy(FixtureContent(), content.path(), std::filesystem::copy_options::recursive);
-        std::ofstream(content / "scenes/Armoury.json") << scene;
-        for (const char* file : removed) std::filesystem::remove(content / file);
-        rt = std::make_unique<engine::Runtime>(engine::RuntimeOptions{.dataDir = data.path(), .contentDir = content.path()});
-        std::string error;
-        ASSERT_TRUE(engine::Content::Install(error)) << error;
+    void Start(const std::string& scene, const char* removed = nullptr) {
+        copy = std::make_unique<FixtureCopy>();
+        copy->Write("scenes/Armoury.json", scene);
+        copy->Write("templates/Holder.json",
+                    R"({"components": [{"type": "Launcher", "fields": {"shells": [null, {"template": "Shell"}]}}]})");
+        if (removed) copy->Remove(removed);
+        copy->Start();
     }
-    void Load(const char* scene) {
-        engine::SceneManager::LoadScene(scene);
-        rt->RunFrames(2);
-    }
-    Launcher* FindLauncher() {
+    static Launcher* FindLauncher() {
         GameObject* gun = GameObject::Find("Gun");
         return gun ? gun->GetComponent<Launcher>() : nullptr;
     }
@@ -65,7 +53,7 @@ constexpr const char* kArmoury = R"({"objects": [
 
 TEST_F(Armoury, AFieldNamingATemplateFiresCopiesOfIt) {
     Start(kArmoury);
-    Load("Armoury");
+    ASSERT_TRUE(copy->Load("Armoury"));
     Launcher* gun = FindLauncher();
     ASSERT_TRUE(gun);
     EXPECT_EQ(gun->projectile.name(), "Projectile");
@@ -85,9 +73,9 @@ TEST_F(Armoury, AFieldNamingATemplateFiresCopiesOfIt) {
     EXPECT_EQ(std::count(ContentProbe::Calls().begin(), ContentProbe::Calls().end(), "OnEnable projectile"), 2);
 
     // A copy of the gun names the same templates.
-    GameObject* copy = engine::Object::Instantiate(gun->gameObject());
-    EXPECT_EQ(copy->GetComponent<Launcher>()->projectile, gun->projectile);
-    EXPECT_EQ(copy->GetComponent<Launcher>()->shells.size(), 2u);
+    GameObject* twin = engine::Object::Instantiate(gun->gameObject());
+    EXPECT_EQ(twin->GetComponent<Launcher>()->projectile, gun->projectile);
+    EXPECT_EQ(twin->GetComponent<Launcher>()->shells.size(), 2u);
 }
 
 TEST_F(Armoury, AMissingTemplateRefusesTheSceneWithFileAndFieldPath) {
@@ -109,28 +97,22 @@ TEST_F(Armoury, AMissingTemplateRefusesTheSceneWithFileAndFieldPath) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.says);
-        Start(c.scene, c.removed ? std::initializer_list<const char*>{c.removed} : std::initializer_list<const char*>{});
-        std::ofstream(content / "templates/Holder.json")
-            << R"({"components": [{"type": "Launcher", "fields": {"shells": [null, {"template": "Shell"}]}}]})";
-        Load("Base");
+        Start(c.scene, c.removed);
+        copy->Load("Base");
         engine::LogCapture log;
-        Load("Armoury");
+        EXPECT_FALSE(copy->Load("Armoury"));
         EXPECT_TRUE(log.Contains(c.says)) << (log.entries().empty() ? "" : log.entries().back().message);
         if (c.removed) {
             EXPECT_TRUE(log.Contains(std::string(c.removed) + ": no such file"));
         }
         EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Base");
         EXPECT_FALSE(FindLauncher());
-        rt.reset();
-        std::filesystem::remove_all(content.path());
-        std::filesystem::create_directory(content.path());
     }
 }
 
 TEST_F(Armoury, ATemplateMayNameItselfAndEmptyFieldsMakeNothing) {
     Start(kArmoury);
-    std::ofstream(content / "templates/Cluster.json")
-        << R"({"components": [{"type": "Launcher", "fields": {"projectile": {"template": "Cluster"}}}]})";
+    copy->Write("templates/Cluster.json", R"({"components": [{"type": "Launcher", "fields": {"projectile": {"template": "Cluster"}}}]})");
     GameObject* cluster = engine::Template::Load("Cluster").Instantiate();
     ASSERT_TRUE(cluster);
     GameObject* child = cluster->GetComponent<Launcher>()->Fire();

@@ -1,17 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
-#include "engine/content/content.h"
-#include "engine/content/project_settings.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
-#include "engine/core/scene_manager.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "tests/engine/content/content_probe.h"
-#include "tests/engine/services/temp_folder.h"
 
 namespace engine_test {
 namespace {
@@ -19,23 +11,13 @@ namespace {
 using engine::NavMeshAgent;
 using engine::ObstacleAvoidanceType;
 
-// The fixture content with one scene of our own, loaded over the Base scene.
 struct Checked : ::testing::Test {
-    TempFolder content, data;
-    std::unique_ptr<engine::Runtime> rt;
-
-    // True when the scene loaded.
+    // True when the scene loaded; each scene gets a fresh copy of the fixture content.
     bool LoadScene(const std::string& scene) {
-        rt.reset();
-        std::filesystem::copy(FixtureContent(), content.path(),
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-        std::ofstream(content / "scenes/Checked.json") << scene;
-        rt = std::make_unique<engine::Runtime>(engine::RuntimeOptions{.dataDir = data.path(), .contentDir = content.path()});
-        std::string error;
-        EXPECT_TRUE(engine::Content::Install(error)) << error;
-        engine::SceneManager::LoadScene("Checked");
-        rt->RunFrames(2);
-        return engine::SceneManager::GetActiveScene().name == "Checked";
+        copy = std::make_unique<FixtureCopy>();
+        copy->Write("scenes/Checked.json", scene);
+        copy->Start();
+        return copy->Load("Checked");
     }
     static std::string Agent(const std::string& fields) {
         return R"({"objects": [{"name": "Soldier", "components": [{"type": "NavMeshAgent", "fields": )" + fields + "}]}]}";
@@ -44,6 +26,7 @@ struct Checked : ::testing::Test {
         auto* go = engine::GameObject::Find("Soldier");
         return go ? go->GetComponent<NavMeshAgent>() : nullptr;
     }
+    std::unique_ptr<FixtureCopy> copy;
 };
 
 TEST_F(Checked, BadDesignerValuesAreRefusedWithFileAndFieldPath) {
@@ -80,8 +63,8 @@ TEST_F(Checked, EnumerationsLoadByNameOrNumberAndCopyByName) {
     ASSERT_TRUE(agent);
     EXPECT_EQ(agent->obstacleAvoidanceType, ObstacleAvoidanceType::GoodQualityObstacleAvoidance);
     agent->obstacleAvoidanceType = ObstacleAvoidanceType::NoObstacleAvoidance;
-    auto* copy = engine::Object::Instantiate(agent->gameObject())->GetComponent<NavMeshAgent>();
-    EXPECT_EQ(copy->obstacleAvoidanceType, ObstacleAvoidanceType::NoObstacleAvoidance);
+    auto* twin = engine::Object::Instantiate(agent->gameObject())->GetComponent<NavMeshAgent>();
+    EXPECT_EQ(twin->obstacleAvoidanceType, ObstacleAvoidanceType::NoObstacleAvoidance);
 
     ASSERT_TRUE(LoadScene(Agent(R"({"obstacleAvoidanceType": 1})")));
     EXPECT_EQ(Soldier()->obstacleAvoidanceType, ObstacleAvoidanceType::LowQualityObstacleAvoidance);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -32,17 +33,18 @@ constexpr const char* kUsage =
 struct Options {
     bool headless = false;
     std::string scene;
-    std::optional<long> frames;
+    std::optional<int> frames;
     std::optional<double> seconds;
     engine::RuntimeOptions runtime;
 };
 
-std::optional<long> ParseCount(const char* text) {
+// The frame counter is an int, so a larger count would wrap.
+std::optional<int> ParseCount(const char* text) {
     char* end = nullptr;
     errno = 0;
     long v = std::strtol(text, &end, 10);
-    if (errno || end == text || *end || v < 0) return std::nullopt;
-    return v;
+    if (errno || end == text || *end || v < 0 || v > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(v);
 }
 
 std::optional<double> ParseSeconds(const char* text) {
@@ -73,7 +75,8 @@ bool ParseArgs(int argc, char** argv, Options& out, std::string& error) {
         if (arg == "--scene") out.scene = value;
         else if (arg == "--data-dir") out.runtime.dataDir = value;
         else if (arg == "--content") out.runtime.contentDir = value;
-        else if (arg == "--frames" && !(out.frames = ParseCount(value))) error = "--frames needs a whole number";
+        else if (arg == "--frames" && !(out.frames = ParseCount(value)))
+            error = "--frames needs a whole number from 0 to 2147483647";
         else if (arg == "--seconds" && !(out.seconds = ParseSeconds(value))) error = "--seconds needs a number";
         if (!error.empty()) return false;
     }
@@ -91,7 +94,7 @@ bool Done(const engine::Runtime& rt, const Options& o) {
 }
 
 void RunHeadless(engine::Runtime& rt, const Options& o) {
-    if (o.frames) rt.RunFrames(static_cast<int>(*o.frames));
+    if (o.frames) rt.RunFrames(*o.frames);
     else rt.RunSeconds(static_cast<float>(o.seconds.value_or(1.0)));
 }
 

@@ -1,9 +1,7 @@
 #include "engine/animation/animation.h"
 
-#include <map>
-#include <tuple>
-
 #include "engine/animation/animation_module.h"
+#include "engine/animation/pose_blend.h"
 #include "engine/core/assets.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -22,84 +20,6 @@ void Animation::Reflect(Reflection<Animation>& r) {
 ENGINE_REGISTER_COMPONENT(Animation);
 
 namespace {
-
-enum class Channel { Field, Position, Euler, Scale };
-
-// Where one curve writes: a transform channel or a component's float field.
-struct Target {
-    Transform* transform = nullptr;
-    Channel channel = Channel::Field;
-    int axis = 0;
-    const FieldInfo* field = nullptr;
-    void* self = nullptr;
-
-    auto Key() const { return std::tuple(transform, static_cast<int>(channel), axis, field, self); }
-};
-using TargetKey = decltype(Target().Key());
-
-bool IsNamed(const TypeInfo& info, const std::string& name) {
-    if (info.name == name) return true;
-    for (const TypeInfo::BaseLink& b : info.bases)
-        if (IsNamed(*b.info, name)) return true;
-    return false;
-}
-
-bool Resolve(Transform* root, const CurveBinding& b, Target& out, std::string& error) {
-    out.transform = b.path.empty() ? root : root->Find(b.path);
-    if (!out.transform) {
-        error = "no child '" + b.path + "'";
-        return false;
-    }
-    if (b.component.empty()) {
-        const std::string& p = b.property;
-        if (!AnimationClip::IsTransformProperty(p)) {
-            error = "'" + p + "' is not a transform channel";
-            return false;
-        }
-        out.channel = p.starts_with("localPosition") ? Channel::Position
-                      : p.starts_with("localScale")  ? Channel::Scale
-                                                     : Channel::Euler;
-        out.axis = p.back() - 'x';
-        return true;
-    }
-    for (auto& c : out.transform->gameObject()->components()) {
-        const TypeInfo* info = TypeRegistry::Of(*c);
-        if (!info || !info->fromComponent || !IsNamed(*info, b.component)) continue;
-        out.field = info->FindField(b.property, info->fromComponent(c.get()), out.self);
-        if (out.field) return true;
-        error = b.component + " has no field '" + b.property + "'";
-        return false;
-    }
-    error = "no " + b.component + " on '" + out.transform->gameObject()->name + "'";
-    return false;
-}
-
-Vector3 ReadVector(const Target& t) {
-    switch (t.channel) {
-        case Channel::Position: return t.transform->localPosition();
-        case Channel::Euler: return t.transform->localEulerAngles();
-        default: return t.transform->localScale();
-    }
-}
-
-float Read(const Target& t) {
-    if (t.channel != Channel::Field) return ReadVector(t)[t.axis];
-    Json j = t.field->write(t.self, NoReferences());
-    if (!j.is_number_float()) throw FieldError("not a float field");
-    return j.get<float>();
-}
-
-void Write(const Target& t, float value) {
-    if (t.channel == Channel::Field) {
-        t.field->read(t.self, Json(value), NoReferences());
-        return;
-    }
-    Vector3 v = ReadVector(t);
-    v[t.axis] = value;
-    if (t.channel == Channel::Position) t.transform->SetLocalPosition(v);
-    else if (t.channel == Channel::Euler) t.transform->SetLocalEulerAngles(v);
-    else t.transform->SetLocalScale(v);
-}
 
 WrapMode Effective(WrapMode mode) { return mode == WrapMode::Default ? WrapMode::Once : mode; }
 
@@ -279,47 +199,16 @@ bool Animation::StepState(AnimationState& s, float dt, bool& ended) {
 }
 
 void Animation::Apply() {
-    std::map<TargetKey, std::pair<Target, float>> result;  // blended value so far, lowest layer first
     std::set<int> layers;
     for (auto& s : states_)
         if (s->enabled) layers.insert(s->layer);
-    for (int layer : layers) {
-        std::map<TargetKey, std::tuple<Target, float, float>> sums;  // target, sum of weight * value, sum of weights
-        for (auto& s : states_) {
-            if (!s->enabled || s->layer != layer || s->weight <= 0.f) continue;
-            float t = SampleTime(*s);
-            for (const CurveBinding& b : s->clip_->curves) {
-                Target target;
-                std::string error;
-                if (!Resolve(transform(), b, target, error)) {
-                    if (warned_.insert(s->name() + "/" + b.path + "/" + b.property).second)
-                        Debug::LogWarning("clip " + s->name() + " on " + gameObject()->name + ": " + error, this);
-                    continue;
-                }
-                auto& [slot, sum, weights] = sums.try_emplace(target.Key(), target, 0.f, 0.f).first->second;
-                sum += s->weight * b.curve.Evaluate(t);
-                weights += s->weight;
-            }
-        }
-        for (auto& [key, entry] : sums) {
-            auto& [target, sum, weights] = entry;
-            auto it = result.find(key);
-            float below = 0.f;
-            try {
-                below = it != result.end() ? it->second.second : Read(target);
-            } catch (const FieldError&) {
-                if (warned_.insert("field " + target.field->name).second)
-                    Debug::LogWarning("clip curve on " + gameObject()->name + ": '" + target.field->name +
-                                          "' is not a float field", this);
-                continue;
-            }
-            float value = sum / weights, blend = Mathf::Min(weights, 1.f);
-            float mixed = target.channel == Channel::Euler ? Mathf::LerpAngle(below, value, blend)
-                                                           : Mathf::Lerp(below, value, blend);
-            result.insert_or_assign(key, std::pair(target, mixed));
-        }
+    PoseBlend pose(*this, warned_);
+    for (int layer : layers) {  // lowest first
+        for (auto& s : states_)
+            if (s->enabled && s->layer == layer) pose.Add(*s->clip_, SampleTime(*s), s->weight);
+        pose.EndLayer(1.f);
     }
-    for (auto& [key, entry] : result) Write(entry.first, entry.second);
+    pose.Write();
 }
 
 void Animation::Advance(float deltaTime) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/animation/animation_content.h"
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "engine/services/content_file.h"
@@ -30,16 +31,14 @@ AnimationCurve ParseKeys(const Json& keys) {
         const Json& k = keys[i];
         if (!k.is_array() || k.size() != 2 || !k[0].is_number() || !k[1].is_number())
             throw std::runtime_error("keys[" + std::to_string(i) + "]: expected [time, value]");
-        Keyframe key{k[0].get<float>(), k[1].get<float>()};
-        if (!curve.keys.empty() && key.time < curve.keys.back().time)
-            throw std::runtime_error("keys[" + std::to_string(i) + "]: keys must be in time order");
-        curve.keys.push_back(key);
+        curve.keys.push_back({JsonFloat(k[0], "time"), JsonFloat(k[1], "value")});
     }
     return curve;
 }
 
 CurveBinding ParseCurve(const Json& j) {
     if (!j.is_object()) throw std::runtime_error("expected a curve object");
+    RequireKnownKeys(j, {"path", "component", "property", "keys"});
     CurveBinding b;
     b.path = j.value("path", "");
     b.component = j.value("component", "");
@@ -50,6 +49,16 @@ CurveBinding ParseCurve(const Json& j) {
     if (!j.contains("keys")) throw std::runtime_error("keys: missing");
     b.curve = ParseKeys(j["keys"]);
     return b;
+}
+
+void ValidateKeys(const AnimationCurve& curve) {
+    for (size_t i = 0; i < curve.keys.size(); ++i) {
+        std::string at = "keys[" + std::to_string(i) + "]";
+        RequireFinite(curve.keys[i].time, at + "[0]");
+        RequireFinite(curve.keys[i].value, at + "[1]");
+        if (i > 0 && curve.keys[i].time < curve.keys[i - 1].time)
+            throw std::runtime_error(at + ": keys must be in time order");
+    }
 }
 
 }  // namespace
@@ -73,11 +82,12 @@ void AnimationClip::AddEvent(AnimationEvent e) {
 
 std::shared_ptr<AnimationClip> AnimationClip::FromJson(const Json& j, const std::string& clipName) {
     if (!j.is_object()) throw std::runtime_error("expected a clip object");
+    RequireKnownKeys(j, {"length", "layer", "wrapMode", "curves", "events"});
     auto clip = std::make_shared<AnimationClip>();
     clip->name = clipName;
-    AtPath("length", [&] { return clip->length = j.value("length", 1.f); });
-    if (clip->length <= 0.f) throw std::runtime_error("length: must be positive");
-    AtPath("layer", [&] { return clip->layer = j.value("layer", 0); });
+    if (j.contains("length")) clip->length = JsonFloat(j["length"], "length");
+    if (j.contains("layer") && !j["layer"].is_number_integer()) throw std::runtime_error("layer: expected an integer");
+    clip->layer = j.value("layer", 0);
     clip->wrapMode = ParseWrapMode(AtPath("wrapMode", [&] { return j.value("wrapMode", std::string("default")); }));
     const Json curves = j.value("curves", Json::array());
     if (!curves.is_array()) throw std::runtime_error("curves: expected an array");
@@ -86,8 +96,17 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const Json& j, const std:
     const Json events = j.value("events", Json::array());
     if (!events.is_array()) throw std::runtime_error("events: expected an array");
     for (size_t i = 0; i < events.size(); ++i)
-        clip->AddEvent(AtPath("events[" + std::to_string(i) + "]", [&] { return ParseAnimationEvent(events[i]); }));
+        clip->events.push_back(AtPath("events[" + std::to_string(i) + "]", [&] { return ParseAnimationEvent(events[i]); }));
+    clip->Validate();  // before sorting, so a fault names the event's place in the file
+    std::stable_sort(clip->events.begin(), clip->events.end(), [](auto& a, auto& b) { return a.time < b.time; });
     return clip;
+}
+
+void AnimationClip::Validate() const {
+    RequireAbove0(length, "length");
+    for (size_t i = 0; i < curves.size(); ++i)
+        AtPath("curves[" + std::to_string(i) + "]", [&] { ValidateKeys(curves[i].curve); });
+    ValidateAnimationEvents(events, length);
 }
 
 std::shared_ptr<AnimationClip> AnimationClip::LoadFile(const std::string& path, const std::string& clipName) {

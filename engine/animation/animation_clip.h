@@ -36,6 +36,9 @@ public:
     void AddEvent(AnimationEvent e);
 
     static bool IsTransformProperty(const std::string& property);
+    // A finite length above 0, finite keys in time order, events inside the clip; throws std::runtime_error
+    // with the path of the first fault.
+    void Validate() const;
     // Throws std::runtime_error with the JSON path of the fault.
     static std::shared_ptr<AnimationClip> FromJson(const nlohmann::json& j, const std::string& name);
     // Null with an error logged (file and path) when missing or malformed.

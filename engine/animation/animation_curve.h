@@ -8,7 +8,8 @@ struct Keyframe {
     float value = 0.f;
 };
 
-// Keys in time order, straight lines between them, flat before the first and after the last.
+// Keys in time order, straight lines between them, flat before the first and after the last. Evaluate is
+// safe for any time (a NaN reads the first key) and any keys.
 struct AnimationCurve {
     std::vector<Keyframe> keys;
 

@@ -1,9 +1,11 @@
 #include "engine/animation/animator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
 #include "engine/animation/animation_module.h"
+#include "engine/animation/pose_blend.h"
 #include "engine/core/assets.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -33,8 +35,8 @@ bool Animator::Bind() {
     if (runtimeAnimatorController == bound_) return bound_ != nullptr;
     if (runtimeAnimatorController && runtimeAnimatorController == rejected_) return false;
     // A behaviour may swap the controller from its own callback; it lives until the next step.
-    for (auto& layer : behaviours_) retired_.push_back(std::move(layer));
-    behaviours_.clear();
+    for (auto& layer : slots_) retired_.push_back(std::move(layer));
+    slots_.clear();
     values_.clear();
     layers_.clear();
     bound_ = nullptr;
@@ -53,12 +55,19 @@ bool Animator::Bind() {
         run.current.state = layer.defaultState;
         run.weight = layer.defaultWeight;
         layers_.push_back(run);
-        auto& perState = behaviours_.emplace_back(layer.states.size());
-        for (size_t s = 0; s < layer.states.size(); ++s)
-            for (const std::string& name : layer.states[s].behaviours) {
-                if (auto b = StateMachineBehaviour::Create(name)) perState[s].push_back(std::move(b));
+        auto& perState = slots_.emplace_back(layer.states.size());
+        for (size_t s = 0; s < layer.states.size(); ++s) {
+            const AnimatorState& state = layer.states[s];
+            for (const std::string& name : state.behaviours) {
+                if (auto b = StateMachineBehaviour::Create(name)) perState[s].behaviours.push_back(std::move(b));
                 else WarnOnce("behaviour " + name, "animator " + bound_->name + ": no state behaviour named '" + name + "'");
             }
+            perState[s].events = state.events;
+            if (state.motion) perState[s].events.insert(perState[s].events.end(), state.motion->events.begin(),
+                                                        state.motion->events.end());
+            std::stable_sort(perState[s].events.begin(), perState[s].events.end(),
+                             [](auto& a, auto& b) { return a.time < b.time; });
+        }
     }
     return true;
 }
@@ -116,8 +125,8 @@ const AnimatorState& Animator::StateOf(int layer, const StateRun& run) const {
 
 AnimatorStateInfo Animator::Info(int layer, const StateRun& run) const {
     const AnimatorState& s = StateOf(layer, run);
-    return AnimatorStateInfo(s.name, bound_->layers[layer].name + "." + s.name, static_cast<float>(run.time / s.length),
-                             s.length, s.speed, s.loop);
+    return AnimatorStateInfo(s.name, bound_->layers[layer].name + "." + s.name, static_cast<float>(run.time / s.Length()),
+                             s.Length(), s.speed, s.loop);
 }
 
 bool Animator::ValidLayer(int layer, const char* caller) {
@@ -155,7 +164,7 @@ bool Animator::Enter(int layer, const StateRun& run) {
     Ref<Animator> self(this);
     const AnimatorController* controller = bound_.get();
     AnimatorStateInfo info = Info(layer, run);
-    for (auto& b : behaviours_[layer][run.state]) {
+    for (auto& b : slots_[layer][run.state].behaviours) {
         b->OnStateEnter(*this, info, layer);
         if (!Unchanged(self, controller)) return false;
     }
@@ -166,7 +175,7 @@ bool Animator::Exit(int layer, const StateRun& run) {
     Ref<Animator> self(this);
     const AnimatorController* controller = bound_.get();
     AnimatorStateInfo info = Info(layer, run);
-    for (auto& b : behaviours_[layer][run.state]) {
+    for (auto& b : slots_[layer][run.state].behaviours) {
         b->OnStateExit(*this, info, layer);
         if (!Unchanged(self, controller)) return false;
     }
@@ -181,11 +190,11 @@ bool Animator::StepState(int layer, StateRun& run, float dt) {
     bool fresh = run.fresh;
     run.time += static_cast<double>(dt) * s.speed;
     run.fresh = false;
-    FireAnimationEvents(*gameObject(), s.events, from, run.time, s.length, s.loop, fresh);
+    FireAnimationEvents(*gameObject(), slots_[layer][run.state].events, from, run.time, s.Length(), s.loop, fresh);
     if (!Unchanged(self, controller)) return false;
     StateRun now = run;  // callbacks may replace the layer's runs
     AnimatorStateInfo info = Info(layer, now);
-    for (auto& b : behaviours_[layer][now.state]) {
+    for (auto& b : slots_[layer][now.state].behaviours) {
         b->OnStateUpdate(*this, info, layer);
         if (!Unchanged(self, controller)) return false;
     }
@@ -193,7 +202,7 @@ bool Animator::StepState(int layer, StateRun& run, float dt) {
 }
 
 bool Animator::Holds(int layer, const AnimatorTransition& t, const StateRun& run) const {
-    if (t.hasExitTime && run.time / StateOf(layer, run).length < t.exitTime) return false;
+    if (t.hasExitTime && run.time / StateOf(layer, run).Length() < t.exitTime) return false;
     for (const AnimatorCondition& c : t.conditions) {
         float v = values_[bound_->FindParameter(c.parameter)];
         bool ok = false;
@@ -284,6 +293,7 @@ void Animator::Advance(float deltaTime) {
     float dt = deltaTime * speed;
     for (int l = 0; l < static_cast<int>(layers_.size()); ++l)
         if (!StepLayer(l, dt)) return;
+    WritePose();
     Ref<Animator> self(this);
     for (int l = 0; l < static_cast<int>(bound_->layers.size()); ++l) {
         if (!bound_->layers[l].ikPass) continue;
@@ -295,26 +305,46 @@ void Animator::Advance(float deltaTime) {
     }
 }
 
+void Animator::AddMotion(PoseBlend& pose, int layer, const StateRun& run, float weight) const {
+    const AnimatorState& s = StateOf(layer, run);
+    if (!s.motion) return;
+    double length = s.motion->length;
+    double time = s.loop ? run.time - std::floor(run.time / length) * length : std::clamp(run.time, 0.0, length);
+    pose.Add(*s.motion, static_cast<float>(time), weight);
+}
+
+void Animator::WritePose() {
+    PoseBlend pose(*this, warned_);
+    for (int l = 0; l < static_cast<int>(layers_.size()); ++l) {
+        const LayerRun& run = layers_[l];
+        float fade = run.inTransition ? std::min(run.transitionTime / run.transitionDuration, 1.f) : 0.f;
+        AddMotion(pose, l, run.current, 1.f - fade);
+        if (run.inTransition) AddMotion(pose, l, run.next, fade);
+        pose.EndLayer(run.weight);
+    }
+    pose.Write();
+}
+
 void Animator::Play(const std::string& state, int layer, float normalizedTime) {
     int l = 0, s = 0;
     if (!Resolve(state, layer, l, s, "Animator.Play")) return;
     LayerRun& run = layers_[l];
     if (normalizedTime < 0.f && run.current.state == s && !run.inTransition) return;
-    double time = normalizedTime < 0.f ? 0.0 : static_cast<double>(normalizedTime) * bound_->layers[l].states[s].length;
+    double time = normalizedTime < 0.f ? 0.0 : static_cast<double>(normalizedTime) * bound_->layers[l].states[s].Length();
     if (!JumpBeforeStart(l, s, time)) BeginTransition(l, s, 0.f, time);
 }
 
 void Animator::CrossFadeInFixedTime(const std::string& state, float seconds, int layer, float normalizedTime) {
     int l = 0, s = 0;
     if (!Resolve(state, layer, l, s, "Animator.CrossFade")) return;
-    double time = static_cast<double>(normalizedTime) * bound_->layers[l].states[s].length;
+    double time = static_cast<double>(normalizedTime) * bound_->layers[l].states[s].Length();
     if (!JumpBeforeStart(l, s, time)) BeginTransition(l, s, seconds, time);
 }
 
 void Animator::CrossFade(const std::string& state, float normalizedDuration, int layer, float normalizedTime) {
     int l = 0, s = 0;
     if (!Resolve(state, layer, l, s, "Animator.CrossFade")) return;
-    float seconds = normalizedDuration * StateOf(l, layers_[l].current).length;
+    float seconds = normalizedDuration * StateOf(l, layers_[l].current).Length();
     CrossFadeInFixedTime(state, seconds, l, normalizedTime);
 }
 

@@ -13,8 +13,10 @@
 
 namespace engine {
 
+class PoseBlend;
+
 // Runs an AnimatorController on its object: parameters, per-layer states and transitions, state behaviours,
-// animation events and the IK pass. Advances after LateUpdate in scaled time.
+// the states' clips (curves and events) and the IK pass. Advances after LateUpdate in scaled time.
 class Animator : public Behaviour {
 public:
     std::shared_ptr<AnimatorController> runtimeAnimatorController;
@@ -62,9 +64,9 @@ public:
     template <class T>
     T* GetBehaviour() {
         Bind();
-        for (auto& layer : behaviours_)
+        for (auto& layer : slots_)
             for (auto& state : layer)
-                for (auto& b : state)
+                for (auto& b : state.behaviours)
                     if (auto* t = dynamic_cast<T*>(b.get())) return t;
         return nullptr;
     }
@@ -81,6 +83,11 @@ private:
         int state = -1;
         double time = 0;    // seconds into the state, speed applied
         bool fresh = true;  // events at the very start still due
+    };
+    // What a state needs per animator: its behaviour instances, and its own and its clip's events in time order.
+    struct StateSlot {
+        std::vector<std::unique_ptr<StateMachineBehaviour>> behaviours;
+        std::vector<AnimationEvent> events;
     };
     struct LayerRun {
         StateRun current, next;
@@ -109,14 +116,18 @@ private:
     const AnimatorTransition* PickTransition(int layer);
     bool Holds(int layer, const AnimatorTransition& t, const StateRun& run) const;
     bool Unchanged(const Ref<Animator>& self, const AnimatorController* controller) const;
+    // Every layer's clips onto the object: the current state's, cross-faded into the next one's by the
+    // transition's progress; each layer covers those below it by its weight.
+    void WritePose();
+    void AddMotion(PoseBlend& pose, int layer, const StateRun& run, float weight) const;
 
     std::shared_ptr<AnimatorController> bound_;
     std::shared_ptr<AnimatorController> rejected_;  // failed its checks; not reported again
     std::vector<float> values_;
     std::vector<LayerRun> layers_;
     // [layer][state] -> behaviour instances
-    std::vector<std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>>> behaviours_;
-    std::vector<std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>>> retired_;
+    std::vector<std::vector<StateSlot>> slots_;  // [layer][state]
+    std::vector<std::vector<StateSlot>> retired_;
     std::set<std::string> warned_;
     Vector3 lookAtPosition_{0.f};
     float lookAtWeight_ = 0.f;

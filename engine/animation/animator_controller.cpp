@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/animation/animation_content.h"
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "engine/services/content_file.h"
@@ -22,6 +23,10 @@ T Get(const Json& j, const char* key, T fallback) {
     } catch (const Json::exception&) {
         throw std::runtime_error(std::string(key) + ": wrong type");
     }
+}
+
+float GetFloat(const Json& j, const char* key, float fallback) {
+    return j.contains(key) ? JsonFloat(j[key], key) : fallback;
 }
 
 const Json& Array(const Json& j, const char* key) {
@@ -51,18 +56,21 @@ AnimatorConditionMode ParseMode(const std::string& s) {
 
 AnimatorTransition ParseTransition(const Json& j) {
     if (!j.is_object()) throw std::runtime_error("expected a transition object");
+    RequireKnownKeys(j, {"to", "conditions", "hasExitTime", "exitTime", "duration", "canTransitionToSelf"});
     AnimatorTransition t;
     t.destination = Get<std::string>(j, "to", "");
     t.hasExitTime = Get(j, "hasExitTime", false);
-    t.exitTime = Get(j, "exitTime", 1.f);
-    t.duration = Get(j, "duration", 0.f);
+    t.exitTime = GetFloat(j, "exitTime", 1.f);
+    t.duration = GetFloat(j, "duration", 0.f);
     t.canTransitionToSelf = Get(j, "canTransitionToSelf", true);
     const Json& conditions = Array(j, "conditions");
     for (size_t i = 0; i < conditions.size(); ++i)
         t.conditions.push_back(AtPath("conditions[" + std::to_string(i) + "]", [&] {
             const Json& c = conditions[i];
+            if (!c.is_object()) throw std::runtime_error("expected a condition object");
+            RequireKnownKeys(c, {"parameter", "mode", "threshold"});
             return AnimatorCondition{ParseMode(Get<std::string>(c, "mode", "if")), Get<std::string>(c, "parameter", ""),
-                                     Get(c, "threshold", 0.f)};
+                                     GetFloat(c, "threshold", 0.f)};
         }));
     return t;
 }
@@ -74,27 +82,41 @@ std::vector<AnimatorTransition> ParseTransitions(const Json& list, const std::st
     return out;
 }
 
+// "motion" or "clip": the clip the state plays, which also gives the state its length.
+std::shared_ptr<AnimationClip> ParseMotion(const Json& j) {
+    const char* key = j.contains("motion") ? "motion" : "clip";
+    if (j.contains("motion") && j.contains("clip")) throw std::runtime_error("clip: give either motion or clip");
+    if (!j.contains(key)) return nullptr;
+    if (j.contains("length")) throw std::runtime_error("length: a state with a clip takes the clip's length");
+    std::string clipName = Get<std::string>(j, key, "");
+    auto clip = Assets::Load<AnimationClip>(clipName);
+    if (!clip) throw std::runtime_error(std::string(key) + ": no clip named '" + clipName + "'");
+    return clip;
+}
+
 AnimatorState ParseState(const Json& j) {
     if (!j.is_object()) throw std::runtime_error("expected a state object");
+    RequireKnownKeys(j, {"name", "motion", "clip", "length", "speed", "loop", "events", "behaviours", "transitions"});
     AnimatorState s;
     s.name = Get<std::string>(j, "name", "");
-    s.length = Get(j, "length", 1.f);
-    s.speed = Get(j, "speed", 1.f);
+    s.motion = ParseMotion(j);
+    s.length = GetFloat(j, "length", 1.f);
+    s.speed = GetFloat(j, "speed", 1.f);
     s.loop = Get(j, "loop", true);
     s.behaviours = Get(j, "behaviours", std::vector<std::string>{});
     s.transitions = ParseTransitions(Array(j, "transitions"), "transitions");
     const Json& events = Array(j, "events");
     for (size_t i = 0; i < events.size(); ++i)
         s.events.push_back(AtPath("events[" + std::to_string(i) + "]", [&] { return ParseAnimationEvent(events[i]); }));
-    std::stable_sort(s.events.begin(), s.events.end(), [](auto& a, auto& b) { return a.time < b.time; });
     return s;
 }
 
 AnimatorLayer ParseLayer(const Json& j) {
     if (!j.is_object()) throw std::runtime_error("expected a layer object");
+    RequireKnownKeys(j, {"name", "weight", "ikPass", "defaultState", "states", "anyState"});
     AnimatorLayer layer;
     layer.name = Get<std::string>(j, "name", "Base Layer");
-    layer.defaultWeight = Get(j, "weight", 1.f);
+    layer.defaultWeight = GetFloat(j, "weight", 1.f);
     layer.ikPass = Get(j, "ikPass", false);
     const Json& states = Array(j, "states");
     for (size_t i = 0; i < states.size(); ++i)
@@ -123,17 +145,28 @@ void ValidateTransition(const AnimatorController& c, const AnimatorLayer& layer,
                         const std::string& where) {
     if (layer.FindState(t.destination) < 0) Fail(where + ".to", "no state named '" + t.destination + "'");
     if (t.conditions.empty() && !t.hasExitTime) Fail(where, "a transition needs conditions or an exit time");
-    if (t.duration < 0.f) Fail(where + ".duration", "must not be negative");
+    RequireNotNegative(t.exitTime, where + ".exitTime");
+    RequireNotNegative(t.duration, where + ".duration");
     for (size_t i = 0; i < t.conditions.size(); ++i) {
         const AnimatorCondition& cond = t.conditions[i];
         std::string at = where + ".conditions[" + std::to_string(i) + "]";
+        RequireFinite(cond.threshold, at + ".threshold");
         int p = c.FindParameter(cond.parameter);
         if (p < 0) Fail(at + ".parameter", "no parameter named '" + cond.parameter + "'");
         if (!ModeFits(cond.mode, c.parameters[p].type)) Fail(at + ".mode", "does not fit parameter '" + cond.parameter + "'");
     }
 }
 
+void ValidateState(const AnimatorState& state, const std::string& at) {
+    if (state.motion) AtPath(at + ".motion", [&] { state.motion->Validate(); });
+    else RequireAbove0(state.length, at + ".length");
+    RequireFinite(state.speed, at + ".speed");
+    AtPath(at, [&] { ValidateAnimationEvents(state.events, state.Length()); });
+}
+
 }  // namespace
+
+float AnimatorState::Length() const { return motion ? motion->length : length; }
 
 int AnimatorLayer::FindState(const std::string& stateName) const {
     for (size_t i = 0; i < states.size(); ++i)
@@ -148,14 +181,18 @@ int AnimatorController::FindParameter(const std::string& parameterName) const {
 }
 
 void AnimatorController::Validate() const {
-    for (size_t p = 0; p < parameters.size(); ++p)
+    for (size_t p = 0; p < parameters.size(); ++p) {
+        std::string at = "parameters[" + std::to_string(p) + "]";
         if (parameters[p].name.empty() || FindParameter(parameters[p].name) != static_cast<int>(p))
-            Fail("parameters[" + std::to_string(p) + "].name", "names must be present and unique");
+            Fail(at + ".name", "names must be present and unique");
+        RequireFinite(parameters[p].defaultValue, at + ".default");
+    }
     if (layers.empty()) Fail("layers", "a controller needs at least one layer");
     for (size_t l = 0; l < layers.size(); ++l) {
         const AnimatorLayer& layer = layers[l];
         std::string where = "layers[" + std::to_string(l) + "]";
         if (layer.states.empty()) Fail(where + ".states", "a layer needs at least one state");
+        RequireBetween(layer.defaultWeight, 0.f, 1.f, where + ".weight");
         if (layer.defaultState < 0 || layer.defaultState >= static_cast<int>(layer.states.size()))
             Fail(where + ".defaultState", "out of range");
         for (size_t s = 0; s < layer.states.size(); ++s) {
@@ -163,7 +200,7 @@ void AnimatorController::Validate() const {
             std::string at = where + ".states[" + std::to_string(s) + "]";
             if (state.name.empty() || layer.FindState(state.name) != static_cast<int>(s))
                 Fail(at + ".name", "names must be present and unique in a layer");
-            if (state.length <= 0.f) Fail(at + ".length", "must be positive");
+            ValidateState(state, at);
             for (size_t t = 0; t < state.transitions.size(); ++t)
                 ValidateTransition(*this, layer, state.transitions[t], at + ".transitions[" + std::to_string(t) + "]");
         }
@@ -174,15 +211,19 @@ void AnimatorController::Validate() const {
 
 std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& j, const std::string& controllerName) {
     if (!j.is_object()) throw std::runtime_error("expected a controller object");
+    RequireKnownKeys(j, {"parameters", "layers"});
     auto c = std::make_shared<AnimatorController>();
     c->name = controllerName;
     const Json& parameters = Array(j, "parameters");
     for (size_t i = 0; i < parameters.size(); ++i)
         c->parameters.push_back(AtPath("parameters[" + std::to_string(i) + "]", [&] {
             const Json& p = parameters[i];
+            if (!p.is_object()) throw std::runtime_error("expected a parameter object");
+            RequireKnownKeys(p, {"name", "type", "default"});
             AnimatorParameter out{Get<std::string>(p, "name", ""), ParseParameterType(Get<std::string>(p, "type", "float")),
                                   0.f};
-            if (p.contains("default")) out.defaultValue = p["default"].is_boolean() ? p["default"].get<bool>() : Get(p, "default", 0.f);
+            if (p.contains("default"))
+                out.defaultValue = p["default"].is_boolean() ? p["default"].get<bool>() : GetFloat(p, "default", 0.f);
             return out;
         }));
     const Json& layers = Array(j, "layers");

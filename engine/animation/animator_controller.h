@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/animation_clip.h"
 #include "engine/animation/animation_event.h"
 
 namespace engine {
@@ -33,14 +34,18 @@ struct AnimatorTransition {
     bool canTransitionToSelf = true;
 };
 
+// A state plays its motion (a clip: curves and events) when it has one; the clip then gives its length.
 struct AnimatorState {
     std::string name;
-    float length = 1.f;  // seconds at speed 1
+    std::shared_ptr<AnimationClip> motion;
+    float length = 1.f;  // seconds at speed 1, for a state without a motion
     float speed = 1.f;
     bool loop = true;
     std::vector<AnimatorTransition> transitions;
-    std::vector<AnimationEvent> events;  // sorted by time
+    std::vector<AnimationEvent> events;  // the state's own, besides its clip's; in any order
     std::vector<std::string> behaviours;  // registered state behaviour names
+
+    float Length() const;  // the motion's length, or length
 };
 
 struct AnimatorLayer {
@@ -63,7 +68,8 @@ public:
     std::vector<AnimatorLayer> layers;
 
     int FindParameter(const std::string& name) const;
-    // Checks destinations, condition parameters and modes; throws std::runtime_error naming the place.
+    // Checks destinations, condition parameters and modes, and that every number is finite and in range
+    // (motions included); throws std::runtime_error naming the place.
     void Validate() const;
 
     // Throws std::runtime_error with the JSON path of the fault.

@@ -51,6 +51,7 @@ void Input::SetTouchEmulation(bool on) { M().touchEmulation = on; }
 
 float Input::GetAxis(const std::string& name) { return M().Axis(name, false); }
 float Input::GetAxisRaw(const std::string& name) { return M().Axis(name, true); }
+float Input::GetDeviceAxisRaw(const std::string& name) { return M().DeviceAxis(name, true); }
 bool Input::GetButton(const std::string& name) { return M().Button(name, 0); }
 bool Input::GetButtonDown(const std::string& name) { return M().Button(name, 1); }
 bool Input::GetButtonUp(const std::string& name) { return M().Button(name, 2); }

@@ -38,6 +38,9 @@ public:
     // Named axes and buttons from the input map, joined with virtual ones of the same name.
     static float GetAxis(const std::string& name);
     static float GetAxisRaw(const std::string& name);
+    // The raw reading of the keys, mouse and pads under this name alone: on-screen controls feeding the same
+    // name are left out, for code that adds the virtual axis itself.
+    static float GetDeviceAxisRaw(const std::string& name);
     static bool GetButton(const std::string& name);
     static bool GetButtonDown(const std::string& name);
     static bool GetButtonUp(const std::string& name);

@@ -100,7 +100,7 @@ bool InputModule::Known(const std::string& name) {
     return false;
 }
 
-float InputModule::Axis(const std::string& name, bool raw) {
+float InputModule::DeviceAxis(const std::string& name, bool raw) {
     if (!Known(name)) return 0.f;
     float best = 0.f;
     for (size_t i = 0; i < map_.axes.size(); ++i) {
@@ -109,6 +109,11 @@ float InputModule::Axis(const std::string& name, bool raw) {
         if (raw && map_.axes[i].type == AxisSetting::Type::Key && map_.axes[i].invert) v = -v;
         if (std::fabs(v) > std::fabs(best)) best = v;
     }
+    return best;
+}
+
+float InputModule::Axis(const std::string& name, bool raw) {
+    float best = DeviceAxis(name, raw);
     if (VirtualAxis* va = virtual_.FindAxis(name); va && std::fabs(va->value()) > std::fabs(best)) best = va->value();
     return best;
 }

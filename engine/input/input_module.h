@@ -30,7 +30,10 @@ public:
     const DeviceState& state() const { return current_; }
     const std::vector<Touch>& touches() const { return touches_; }
 
+    // The map's entries of this name and then the virtual axis: the reading of largest size wins.
     float Axis(const std::string& name, bool raw);
+    // The map's entries alone (keys, mouse, pads), without the on-screen controls.
+    float DeviceAxis(const std::string& name, bool raw);
     bool Button(const std::string& name, int which);  // 0 held, 1 down, 2 up
     void ResetAxes();
 

@@ -1,6 +1,7 @@
 #include "engine/render/light.h"
 
 #include "engine/core/reflection.h"
+#include "engine/render/render_world.h"
 
 namespace engine {
 
@@ -15,5 +16,8 @@ void Light::Reflect(Reflection<Light>& r) {
         .Field("cullingMask", &Light::cullingMask);
 }
 ENGINE_REGISTER_COMPONENT(Light);
+
+void Light::OnComponentEnable() { RenderWorld::Current().Of<Light>().Add(this); }
+void Light::OnComponentDisable() { RenderWorld::Current().Of<Light>().Remove(this); }
 
 }  // namespace engine

@@ -1,24 +1,39 @@
 #include "engine/services/application.h"
 
+#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
+#include <thread>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/services/files.h"
 #include "engine/services/preference_store.h"
 
+extern char** environ;
+
 namespace engine {
 
 namespace {
+using Clock = std::chrono::steady_clock;
+
+// Openers still running after OpenURL returned are collected here, so none is left a zombie.
 struct ApplicationState : RuntimeModule {
-    Application::UrlOpener opener;
+    std::string opener = "xdg-open";
+    std::vector<pid_t> running;
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
+
+    ~ApplicationState() override { Collect(); }
+    void EndFrame() override { Collect(); }
+    void Collect() {
+        std::erase_if(running, [](pid_t child) { return ::waitpid(child, nullptr, WNOHANG) != 0; });
+    }
 };
 
 ApplicationState& State() { return Runtime::Current().Module<ApplicationState>(); }
@@ -28,21 +43,33 @@ std::string Env(const char* name) {
     return v ? v : "";
 }
 
-// Detached so that a browser the opener stays attached to never holds up the frame.
-bool OpenWithDesktop(const std::string& url) {
-    const char* argv[] = {"xdg-open", url.c_str(), nullptr};
-    pid_t child = ::fork();
-    if (child < 0) return false;
-    if (child == 0) {
-        if (::fork() == 0) {
-            ::execvp(argv[0], const_cast<char* const*>(argv));
-            ::_exit(127);
-        }
-        ::_exit(0);
+std::string DescribeEnd(int status) {
+    if (WIFSIGNALED(status)) return "stopped by signal " + std::to_string(WTERMSIG(status));
+    return "exit status " + std::to_string(WEXITSTATUS(status));
+}
+
+// The opener's exit status is the answer. One still running after the wait has shown the link and stays
+// attached to what it started (a browser); it counts as opened and is collected later, so the frame is never
+// held for long.
+bool RunOpener(ApplicationState& state, const std::string& url) {
+    const char* argv[] = {state.opener.c_str(), url.c_str(), nullptr};
+    pid_t child = 0;
+    if (int failed = ::posix_spawnp(&child, argv[0], nullptr, nullptr, const_cast<char* const*>(argv), environ)) {
+        Debug::LogWarning("OpenURL: can't start " + state.opener + ": " + std::strerror(failed));
+        return false;
     }
+    auto deadline = Clock::now() + std::chrono::duration<double>(Application::kOpenerWaitSeconds);
     int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {}
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    while (::waitpid(child, &status, WNOHANG) == 0) {
+        if (Clock::now() >= deadline) {
+            state.running.push_back(child);
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
+    Debug::LogWarning("OpenURL: " + state.opener + " didn't open '" + url + "' (" + DescribeEnd(status) + ")");
+    return false;
 }
 
 bool HasScheme(const std::string& url, const std::string& scheme) {
@@ -86,11 +113,10 @@ bool Application::OpenURL(const std::string& url) {
         Debug::LogWarning("OpenURL: refused '" + url + "' (only http, https and mailto links are opened)");
         return false;
     }
-    ApplicationState& state = State();
-    return state.opener ? state.opener(url) : OpenWithDesktop(url);
+    return RunOpener(State(), url);
 }
 
-void Application::SetUrlOpener(UrlOpener opener) { State().opener = std::move(opener); }
+void Application::SetUrlOpener(std::string program) { State().opener = std::move(program); }
 
 RuntimePlatform Application::platform() { return State().platform; }
 void Application::SetPlatform(RuntimePlatform platform) { State().platform = platform; }

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string>
 
 namespace engine {
@@ -21,12 +20,14 @@ public:
     static void NotifyPaused(bool paused);
 
     // Only http, https and mailto links without spaces or control characters are opened. The link goes to the
-    // desktop opener as one argument, never through a shell.
+    // desktop opener as one argument, never through a shell. True when the opener ended with status 0, or is
+    // still running after kOpenerWaitSeconds (it stays with the browser it started); false with a warning when
+    // it could not start or failed.
     static bool OpenURL(const std::string& url);
     static bool IsOpenableURL(const std::string& url);
-    // Tests replace the desktop opener to see what would be opened.
-    using UrlOpener = std::function<bool(const std::string& url)>;
-    static void SetUrlOpener(UrlOpener opener);
+    static constexpr double kOpenerWaitSeconds = 1.0;
+    // The opener program, found on the PATH: xdg-open unless tests name another.
+    static void SetUrlOpener(std::string program);
 
     static RuntimePlatform platform();
     static void SetPlatform(RuntimePlatform platform);

@@ -32,6 +32,12 @@ std::optional<float> FloatFromJson(const Json& j) {
 
 double Now() { return Runtime::Current().clock.realtime; }
 
+// Anything at the path counts, even a link that leads nowhere: only a true absence is a first run.
+bool Present(const std::string& file) {
+    std::error_code ec;
+    return std::filesystem::symlink_status(file, ec).type() != std::filesystem::file_type::not_found;
+}
+
 int ActiveSceneHandle() {
     Runtime& rt = Runtime::Current();
     return rt.LoadedScenes().empty() ? 0 : rt.activeScene().handle;
@@ -80,9 +86,13 @@ std::optional<PreferenceStore::Values> PreferenceStore::Parse(const std::string&
     return values;
 }
 
-std::optional<PreferenceStore::Values> PreferenceStore::ReadFile(const std::string& file) const {
-    auto text = Files::ReadAll(file);
-    return text ? Parse(*text) : std::nullopt;
+PreferenceStore::FileRead PreferenceStore::ReadFile(const std::string& file) const {
+    std::string error;
+    auto text = Files::ReadAll(file, &error);
+    if (!text) return {Present(file) ? FileRead::Unreadable : FileRead::Missing, {}, error};
+    auto values = Parse(*text);
+    if (!values) return {FileRead::Damaged, {}, {}};
+    return {FileRead::Sound, std::move(*values), {}};
 }
 
 namespace {
@@ -101,19 +111,34 @@ void RemoveStaleTemporaries(const std::string& path) {
 
 void PreferenceStore::Load() {
     RemoveStaleTemporaries(path_);
-    if (!Files::Exists(path_)) return;
-    if (auto values = ReadFile(path_)) {
-        values_ = std::move(*values);
+    FileRead main = ReadFile(path_);
+    if (main.kind == FileRead::Sound) {
+        values_ = std::move(main.values);
         return;
     }
+    if (main.kind == FileRead::Unreadable) return KeepFilesAsTheyAre(main.error);
     std::string backup = path_ + ".bak";
-    if (auto values = ReadFile(backup)) {
-        Debug::LogWarning("Preferences: " + path_ + " is damaged; using the backup " + backup);
-        values_ = std::move(*values);
-        dirty_ = true;
+    FileRead spare = ReadFile(backup);
+    if (spare.kind == FileRead::Unreadable) return KeepFilesAsTheyAre(spare.error);
+    if (main.kind == FileRead::Missing && spare.kind == FileRead::Missing) return;  // the first run
+    // What the store runs on now is written back, so the next start finds a sound file.
+    dirty_ = true;
+    std::string state = main.kind == FileRead::Missing ? " is missing" : " is damaged";
+    if (spare.kind == FileRead::Sound) {
+        Debug::LogWarning("Preferences: " + path_ + state + "; using the backup " + backup);
+        values_ = std::move(spare.values);
         return;
     }
-    Debug::LogWarning("Preferences: " + path_ + " and its backup are damaged; starting with no preferences");
+    Debug::LogWarning("Preferences: " + path_ + state + " and the backup " + backup +
+                      (spare.kind == FileRead::Missing ? " is missing" : " is damaged") +
+                      "; starting with no preferences");
+}
+
+// Someone else's file (say, left by a run with sudo) is never replaced by this run's defaults.
+void PreferenceStore::KeepFilesAsTheyAre(const std::string& error) {
+    readFailed_ = true;
+    Debug::LogError("Preferences: can't read the saved preferences (" + error +
+                    "); running on defaults and leaving the files as they are");
 }
 
 const PreferenceStore::Entry* PreferenceStore::Find(const std::string& key) const {
@@ -122,6 +147,7 @@ const PreferenceStore::Entry* PreferenceStore::Find(const std::string& key) cons
 }
 
 void PreferenceStore::Set(const std::string& key, Entry value) {
+    if (const Entry* old = Find(key); old && *old == value) return;
     values_[key] = std::move(value);
     dirty_ = true;
 }
@@ -135,18 +161,30 @@ void PreferenceStore::Clear() {
 
 void PreferenceStore::Save() {
     lastSave_ = Now();
+    if (!dirty_ || readFailed_) return;
     std::string error;
-    // Only a sound file becomes the backup, so a damaged one never replaces a good backup.
-    if (auto previous = Files::ReadAll(path_); previous && Parse(*previous) &&
-                                               !Files::WriteAll(path_ + ".bak", *previous, &error)) {
-        Debug::LogError("Preferences: couldn't keep a backup: " + error);
+    if (!KeepBackup(error)) {
+        ReportSaveFailure("couldn't keep a backup: " + error);
         return;
     }
     if (!Files::WriteAll(path_, Serialize(values_), &error)) {
-        Debug::LogError("Preferences: couldn't save: " + error);
+        ReportSaveFailure("couldn't save: " + error);
         return;
     }
     dirty_ = false;
+    saveFailing_ = false;
+}
+
+// Only a sound file becomes the backup, so a damaged one never replaces a good backup.
+bool PreferenceStore::KeepBackup(std::string& error) const {
+    auto previous = Files::ReadAll(path_);
+    return !previous || !Parse(*previous) || Files::WriteAll(path_ + ".bak", *previous, &error);
+}
+
+// A folder that stays unwritable is reported once, not at every retry; failing again after a good save is news.
+void PreferenceStore::ReportSaveFailure(const std::string& message) {
+    if (!saveFailing_) Debug::LogError("Preferences: " + message);
+    saveFailing_ = true;
 }
 
 void PreferenceStore::EndFrame() {

@@ -18,7 +18,8 @@ public:
     static constexpr double kAutosaveSeconds = 3.0;
     static constexpr const char* kFileName = "prefs.json";
 
-    // Reads the file of the runtime's data folder; a damaged file falls back to its backup, then to empty.
+    // Reads the file of the runtime's data folder; a damaged or missing file falls back to its backup, then to
+    // empty. A file that can't be read (another user's) is reported, and this run never writes either file.
     PreferenceStore();
     ~PreferenceStore() override;
 
@@ -26,7 +27,8 @@ public:
     void Set(const std::string& key, Entry value);
     void Delete(const std::string& key);
     void Clear();
-    // Writes the file (the previous one becomes the backup); failures are logged and retried later.
+    // Writes the file when something changed (the previous one becomes the backup); a failure is logged once
+    // and retried later.
     void Save();
     bool dirty() const { return dirty_; }
     const std::string& path() const { return path_; }
@@ -43,12 +45,23 @@ public:
     static std::optional<Values> Parse(const std::string& text);
 
 private:
+    // What one saved file held at start-up.
+    struct FileRead {
+        enum Kind { Missing, Sound, Damaged, Unreadable } kind = Missing;
+        Values values;
+        std::string error;
+    };
     void Load();
-    std::optional<Values> ReadFile(const std::string& file) const;
+    FileRead ReadFile(const std::string& file) const;
+    void KeepFilesAsTheyAre(const std::string& error);
+    bool KeepBackup(std::string& error) const;
+    void ReportSaveFailure(const std::string& message);
 
     std::string path_;
     Values values_;
     bool dirty_ = false;
+    bool readFailed_ = false;   // the files stay as they are for the whole run
+    bool saveFailing_ = false;  // the last save failed and was reported
     double lastSave_ = 0;
     int sceneHandle_ = 0;
 };

@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+
 #include "engine/core/assets.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -168,23 +175,94 @@ TEST_F(AnimationTest, CurvesThatFindNoTargetWarnOnceAndTheRestStillApply) {
     EXPECT_EQ(log.Count(LogType::Warning), 3);
 }
 
-TEST(AnimationClipLoad, BadCurvesAreNamedByPath) {
+TEST_F(AnimationTest, ANaNPlayTimeHoldsTheFirstKey) {
+    AnimationState* s = (*animation)["Slide"];
+    s->wrapMode = WrapMode::Loop;
+    s->speed = std::numeric_limits<float>::quiet_NaN();
+    animation->Play("Slide");
+    rt.RunFrames(3);
+    EXPECT_EQ(X(), 0.f);
+}
+
+TEST(AnimationClipLoad, BadValuesAreNamedByPath) {
     Runtime rt;
     const char* bad[][2] = {
         {R"({"curves": [{"property": "position.x", "keys": [[0, 1]]}]})", "curves[0].property"},
-        {R"({"curves": [{"property": "localScale.x", "keys": [[1, 1], [0, 1]]}]})", "curves[0].keys[1]"},
+        {R"({"curves": [{"property": "localScale.x", "keys": [[1, 1], [0, 1]]}]})", "curves[0].keys[1]: keys must be in time order"},
+        {R"({"curves": [{"property": "localScale.x", "keys": [[0, 1], [1e39, 1]]}]})", "curves[0].keys[1][0]: must be a finite number"},
+        {R"({"curves": [{"property": "localScale.x", "keys": [[0, -1e39]]}]})", "curves[0].keys[0][1]: must be a finite number, got -inf"},
         {R"({"wrapMode": "sometimes"})", "wrapMode"},
-        {R"({"length": 0})", "length"},
+        {R"({"lenght": 2})", "lenght: unknown key"},
+        {R"({"curves": [{"property": "localScale.x", "key": [[0, 1]]}]})", "curves[0].key: unknown key"},
+        {R"({"length": 0})", "length: must be a finite number above 0, got 0"},
+        {R"({"length": 1e39, "wrapMode": "loop"})", "length: must be a finite number above 0, got inf"},
+        {R"({"length": "long"})", "length: expected a number"},
+        {R"({"layer": 1e39})", "layer: expected an integer"},
         {R"({"events": [{"time": 0.1}]})", "events[0].function"},
+        {R"({"events": [{"time": 0.5, "function": "F"}, {"time": -0.1, "function": "F"}]})", "events[1].time: must be between 0 and 1"},
+        {R"({"length": 2, "events": [{"time": 2.5, "function": "F"}]})", "events[0].time: must be between 0 and 2, got 2.5"},
+        {R"({"events": [{"time": 0.5, "function": "F", "argument": 1e39}]})", "events[0].argument: must be a finite number"},
+        {R"({"events": [{"function": "F", "argument": [0, 1e39, 0]}]})", "events[0].argument[1]: must be a finite number"},
     };
-    for (auto& [json, path] : bad) {
+    for (auto& [json, says] : bad) {
+        SCOPED_TRACE(json);
         try {
             AnimationClip::FromJson(Json::parse(json), "X");
-            ADD_FAILURE() << json;
+            ADD_FAILURE() << "accepted";
         } catch (const std::runtime_error& e) {
-            EXPECT_TRUE(std::string(e.what()).starts_with(path)) << e.what();
+            EXPECT_TRUE(std::string(e.what()).starts_with(says)) << e.what();
         }
     }
+}
+
+TEST(AnimationClipLoad, AnInfiniteLengthIsRefusedWithTheFileAndField) {
+    auto dir = std::filesystem::temp_directory_path() / ("animation_clip_load_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "clips");
+    std::ofstream(dir / "clips" / "Endless.json")
+        << R"({"length": 1e39, "wrapMode": "loop", "curves": [{"property": "localPosition.x", "keys": [[0, 0], [1, 1]]}]})";
+    RuntimeOptions options;
+    options.contentDir = dir.string();
+    Runtime rt(options);
+    LogCapture log;
+    EXPECT_FALSE(Assets::Load<AnimationClip>("Endless"));
+    EXPECT_TRUE(log.Contains("clips/Endless.json: length: must be a finite number above 0, got inf"))
+        << (log.entries().empty() ? "nothing logged" : log.entries()[0].message);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(AnimationCurveEvaluate, AnyTimeOnAnyKeysStaysInsideTheKeys) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    const struct {
+        const char* name;
+        std::vector<Keyframe> keys;
+        float time, value;
+    } cases[] = {
+        {"empty", {}, nan, 0.f},
+        {"empty", {}, 0.5f, 0.f},
+        {"one key", {{0.5f, 3.f}}, nan, 3.f},
+        {"one key", {{0.5f, 3.f}}, inf, 3.f},
+        {"one key", {{0.5f, 3.f}}, -inf, 3.f},
+        {"one key", {{0.5f, 3.f}}, 0.5f, 3.f},
+        {"two keys", {{0.f, 0.f}, {1.f, 10.f}}, nan, 0.f},
+        {"two keys", {{0.f, 0.f}, {1.f, 10.f}}, inf, 10.f},
+        {"two keys", {{0.f, 0.f}, {1.f, 10.f}}, -inf, 0.f},
+        {"two keys", {{0.f, 0.f}, {1.f, 10.f}}, 0.25f, 2.5f},
+        {"three keys", {{0.f, 0.f}, {1.f, 10.f}, {2.f, 0.f}}, 1.5f, 5.f},
+        {"same times", {{0.f, 0.f}, {1.f, 10.f}, {1.f, 20.f}, {2.f, 0.f}}, 1.f, 20.f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.time));
+        EXPECT_EQ(AnimationCurve{c.keys}.Evaluate(c.time), c.value);
+    }
+    // Keys built in code out of order or with NaN times: any answer, as long as it reads only the keys.
+    const std::vector<Keyframe> odd[] = {{{0.f, 1.f}, {5.f, 2.f}, {1.f, 3.f}, {2.f, 4.f}},
+                                         {{nan, 1.f}, {1.f, 2.f}, {nan, 3.f}},
+                                         {{0.f, 1.f}, {nan, 2.f}, {nan, 3.f}, {3.f, 4.f}}};
+    for (const auto& keys : odd)
+        for (float t : {nan, -inf, inf, 0.5f, 1.5f, 2.5f}) {
+            float v = AnimationCurve{keys}.Evaluate(t);
+            EXPECT_TRUE(std::isnan(v) || (v >= 1.f && v <= 4.f)) << t << " gave " << v;
+        }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -151,6 +152,117 @@ TEST_F(AnimatorTest, IkPassReachesTheObjectsBehavioursAndSpeedScalesTime) {
     EXPECT_EQ(receiver->ikCalls, 4);
 }
 
+class AnimatorTestPanel : public Behaviour {
+public:
+    float alpha = 0.f;
+    std::vector<std::string> marks;
+    static void Reflect(Reflection<AnimatorTestPanel>& r) {
+        r.Field("alpha", &AnimatorTestPanel::alpha).Method("Mark", &AnimatorTestPanel::Mark);
+    }
+    void Mark(const std::string& what) { marks.push_back(what); }
+};
+ENGINE_REGISTER_COMPONENT(AnimatorTestPanel);
+
+// A result-screen panel: "Closed" holds it at x = 20, "Open" slides it from 0 to 100 and fades it in over 1 s,
+// "Flash" (a 2 s clip) goes back to "Closed" halfway, "Pulse" loops with events from its clip and its own.
+const char* kPanelClips[][2] = {
+    {"PanelClosed", R"({"length": 1, "curves": [{"path": "Panel", "property": "localPosition.x", "keys": [[0, 20], [1, 20]]}]})"},
+    {"PanelOpen", R"({"length": 1, "curves": [
+        {"path": "Panel", "property": "localPosition.x", "keys": [[0, 0], [1, 100]]},
+        {"path": "Panel", "component": "AnimatorTestPanel", "property": "alpha", "keys": [[0, 0], [1, 1]]}]})"},
+    {"PanelFlash", R"({"length": 2})"},
+    {"PanelPulse", R"({"length": 1, "events": [{"time": 0.8, "function": "Mark", "argument": "clip 0.8"},
+                                               {"time": 0.3, "function": "Mark", "argument": "clip 0.3"}]})"},
+};
+const char* kPanelController = R"({
+  "parameters": [{"name": "Open", "type": "trigger"}],
+  "layers": [{"name": "Base", "states": [
+    {"name": "Closed", "motion": "PanelClosed",
+     "transitions": [{"to": "Open", "duration": 0.25, "conditions": [{"parameter": "Open"}]}]},
+    {"name": "Open", "clip": "PanelOpen", "loop": false},
+    {"name": "Flash", "motion": "PanelFlash", "transitions": [{"to": "Closed", "hasExitTime": true, "exitTime": 0.5}]},
+    {"name": "Pulse", "motion": "PanelPulse", "events": [{"time": 0.5, "function": "Mark", "argument": "state 0.5"}]}
+  ]}]
+})";
+
+// The panel object under an animator root; the runtime's frame time is the case's.
+struct PanelRig {
+    explicit PanelRig(float frameTime) : rt(Frames(frameTime)) {
+        for (auto& [name, json] : kPanelClips) Assets::Add(name, AnimationClip::FromJson(Json::parse(json), name));
+        Assets::Add("Panel", AnimatorController::FromJson(Json::parse(kPanelController), "Panel"));
+        GameObject* root = GameObject::Create("ResultScreen");
+        panelObject = GameObject::Create("Panel", root->transform());
+        panel = panelObject->AddComponent<AnimatorTestPanel>();
+        events = root->AddComponent<AnimatorTestPanel>();
+        animator = root->AddComponent<Animator>();
+        animator->runtimeAnimatorController = Assets::Load<AnimatorController>("Panel");
+    }
+    float X() const { return panelObject->transform()->localPosition().x; }
+
+    Runtime rt;
+    GameObject* panelObject = nullptr;
+    AnimatorTestPanel* panel = nullptr;
+    AnimatorTestPanel* events = nullptr;
+    Animator* animator = nullptr;
+};
+
+TEST(AnimatorMotion, AStatePlaysItsClipOnTheObjectsChildrenAndFields) {
+    PanelRig rig(0.05f);
+    rig.animator->Play("Open");
+    rig.rt.RunFrames(10);
+    EXPECT_NEAR(rig.X(), 50.f, 1e-3f);
+    EXPECT_NEAR(rig.panel->alpha, 0.5f, 1e-5f);
+    AnimatorStateInfo info = rig.animator->GetCurrentAnimatorStateInfo(0);
+    EXPECT_TRUE(info.IsName("Open"));
+    EXPECT_NEAR(info.normalizedTime(), 0.5f, 1e-4f);
+    EXPECT_EQ(info.length(), 1.f) << "from the clip";
+
+    rig.rt.RunFrames(20);
+    EXPECT_NEAR(rig.X(), 100.f, 1e-3f) << "a state that does not loop holds its last pose";
+    EXPECT_NEAR(rig.animator->GetCurrentAnimatorStateInfo(0).normalizedTime(), 1.5f, 1e-3f);
+}
+
+TEST(AnimatorMotion, ATransitionBlendsBothClipsByItsWeight) {
+    PanelRig rig(0.05f);
+    rig.rt.RunFrames(2);
+    EXPECT_NEAR(rig.X(), 20.f, 1e-4f);
+    rig.animator->SetTrigger("Open");
+    // Each frame of the 0.25 s fade: (1 - w) * 20 from Closed + w * (100 * t) from Open, t the time into Open.
+    const float expected[] = {20.f, 17.f, 16.f, 17.f, 20.f, 25.f, 30.f};
+    for (size_t frame = 0; frame < std::size(expected); ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        rig.rt.RunFrames(1);
+        EXPECT_NEAR(rig.X(), expected[frame], 1e-3f);
+    }
+    EXPECT_TRUE(rig.animator->GetCurrentAnimatorStateInfo(0).IsName("Open"));
+    EXPECT_NEAR(rig.panel->alpha, 0.3f, 1e-4f);
+}
+
+TEST(AnimatorMotion, ExitTimeIsMeasuredOnTheClipsLength) {
+    PanelRig rig(0.05f);
+    rig.animator->Play("Flash");
+    rig.rt.RunFrames(10);
+    EXPECT_NEAR(rig.animator->GetCurrentAnimatorStateInfo(0).normalizedTime(), 0.25f, 1e-4f);
+    rig.rt.RunFrames(9);
+    EXPECT_TRUE(rig.animator->GetCurrentAnimatorStateInfo(0).IsName("Flash"));
+    rig.rt.RunFrames(1);
+    EXPECT_TRUE(rig.animator->GetCurrentAnimatorStateInfo(0).IsName("Closed"));
+}
+
+TEST(AnimatorMotion, ClipAndStateEventsFireOncePerLoopInTimeOrderWhateverTheFrameStep) {
+    const std::vector<std::string> loop = {"clip 0.3", "state 0.5", "clip 0.8"};
+    for (float frameTime : {0.05f, 0.3f}) {
+        SCOPED_TRACE(frameTime);
+        PanelRig rig(frameTime);
+        rig.animator->Play("Pulse");
+        rig.rt.RunFrames(static_cast<int>(std::lround(3.f / frameTime)));
+        std::vector<std::string> expected;
+        for (int i = 0; i < 3; ++i) expected.insert(expected.end(), loop.begin(), loop.end());
+        EXPECT_EQ(rig.events->marks, expected);
+        EXPECT_TRUE(rig.panel->marks.empty()) << "events go to the animator's own object";
+    }
+}
+
 TEST(AnimatorControllerLoad, ReadsFromContentAndNamesTheFaultyPath) {
     auto dir = std::filesystem::temp_directory_path() / ("animator_controller_load_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "animators");
@@ -166,6 +278,63 @@ TEST(AnimatorControllerLoad, ReadsFromContentAndNamesTheFaultyPath) {
     EXPECT_TRUE(log.Contains("Bad.json: layers[0].states[0].transitions[0].to: no state named 'B'")) << log.entries()[0].message;
     EXPECT_FALSE(Assets::Load<AnimatorController>("Missing"));
     EXPECT_TRUE(log.Contains("Missing.json: cannot open"));
+    std::filesystem::remove_all(dir);
+}
+
+TEST(AnimatorControllerLoad, NumbersOutOfRangeAreRefusedByPath) {
+    Runtime rt;
+    Assets::Add("Slide", AnimationClip::FromJson(Json::parse(R"({"length": 2})"), "Slide"));
+    const char* bad[][2] = {
+        {R"({"parameters": [{"name": "P", "default": 1e39}], "layers": [{"states": [{"name": "A"}]}]})",
+         "parameters[0].default: must be a finite number, got inf"},
+        {R"({"layers": [{"weight": 1.5, "states": [{"name": "A"}]}]})", "layers[0].weight: must be between 0 and 1"},
+        {R"({"layers": [{"states": [{"name": "A", "length": 1e39}]}]})",
+         "layers[0].states[0].length: must be a finite number above 0, got inf"},
+        {R"({"layers": [{"states": [{"name": "A", "length": -2}]}]})", "layers[0].states[0].length: must be a finite"},
+        {R"({"layers": [{"states": [{"name": "A", "speed": -1e39}]}]})",
+         "layers[0].states[0].speed: must be a finite number, got -inf"},
+        {R"({"layers": [{"states": [{"name": "A", "events": [{"time": 1.5, "function": "F"}]}]}]})",
+         "layers[0].states[0].events[0].time: must be between 0 and 1"},
+        {R"({"layers": [{"states": [{"name": "A", "motion": "Slide", "events": [{"time": 1.5, "function": "F"}]}]}]})", ""},
+        {R"({"layers": [{"states": [{"name": "A", "transitions": [{"to": "A", "hasExitTime": true, "exitTime": 1e39}]}]}]})",
+         "layers[0].states[0].transitions[0].exitTime: must be a finite number of at least 0, got inf"},
+        {R"({"layers": [{"states": [{"name": "A"}], "anyState": [{"to": "A", "hasExitTime": true, "duration": 1e39}]}]})",
+         "layers[0].anyState[0].duration: must be a finite number of at least 0, got inf"},
+        {R"({"parameters": [{"name": "P"}], "layers": [{"states": [{"name": "A", "transitions": [{"to": "A",
+            "conditions": [{"parameter": "P", "mode": "greater", "threshold": 1e39}]}]}]}]})",
+         "layers[0].states[0].transitions[0].conditions[0].threshold: must be a finite number, got inf"},
+        {R"({"layers": [{"states": [{"name": "A", "motion": "Nowhere"}]}]})", "layers[0].states[0].motion: no clip named 'Nowhere'"},
+        {R"({"layers": [{"states": [{"name": "A", "moton": "Slide"}]}]})", "layers[0].states[0].moton: unknown key"},
+        {R"({"layers": [{"states": [{"name": "A"}], "anyState": [{"to": "A", "hasExitTime": true, "exit": 1}]}]})",
+         "layers[0].anyState[0].exit: unknown key"},
+        {R"({"layers": [{"states": [{"name": "A", "clip": "Slide", "length": 3}]}]})",
+         "layers[0].states[0].length: a state with a clip takes the clip's length"},
+        {R"({"layers": [{"states": [{"name": "A", "clip": "Slide", "motion": "Slide"}]}]})", "layers[0].states[0].clip"},
+    };
+    for (auto& [json, says] : bad) {
+        SCOPED_TRACE(json);
+        LogCapture log;  // a missing clip also logs its own file
+        try {
+            AnimatorController::FromJson(Json::parse(json), "X");
+            if (*says) ADD_FAILURE() << "accepted";
+        } catch (const std::runtime_error& e) {
+            if (!*says) ADD_FAILURE() << e.what();
+            EXPECT_TRUE(std::string(e.what()).starts_with(says)) << e.what();
+        }
+    }
+}
+
+TEST(AnimatorControllerLoad, AStateOnAnInfiniteClipIsRefusedWithBothFilesNamed) {
+    auto dir = std::filesystem::temp_directory_path() / ("animator_infinite_clip_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "animators");
+    std::filesystem::create_directories(dir / "clips");
+    std::ofstream(dir / "clips" / "Endless.json") << R"({"length": 1e39, "wrapMode": "loop"})";
+    std::ofstream(dir / "animators" / "Panel.json") << R"({"layers": [{"states": [{"name": "Open", "motion": "Endless"}]}]})";
+    Runtime rt(Frames(1.f / 60.f, dir.string()));
+    LogCapture log;
+    EXPECT_FALSE(Assets::Load<AnimatorController>("Panel"));
+    EXPECT_TRUE(log.Contains("clips/Endless.json: length: must be a finite number above 0, got inf"));
+    EXPECT_TRUE(log.Contains("animators/Panel.json: layers[0].states[0].motion: no clip named 'Endless'"));
     std::filesystem::remove_all(dir);
 }
 

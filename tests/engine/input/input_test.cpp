@@ -172,6 +172,37 @@ TEST_F(InputTest, VirtualAxisJoinsTheMappedOne) {
     EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 0.2f);
 }
 
+TEST_F(InputTest, DeviceAxisLeavesTheOnScreenStickOut) {
+    UseMap(R"({"axes": [{"name": "Horizontal", "positive": "d", "negative": "a", "gravity": 3, "sensitivity": 3},
+                        {"name": "Horizontal", "type": "joystick", "axis": 0}]})");
+    auto stick = Input::virtualInput().RegisterAxis("Horizontal");  // what an on-screen stick feeds
+    struct Case {
+        float onScreen, pad;
+        bool key;
+        float merged, device;
+    } cases[] = {
+        {0.6f, 0.f, false, 0.6f, 0.f},
+        {0.6f, 0.f, true, 1.f, 1.f},
+        {-1.f, 0.3f, false, -1.f, 0.3f},
+        {0.f, -0.4f, false, -0.4f, -0.4f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "stick " << c.onScreen << ", pad " << c.pad << ", key " << c.key);
+        stick->Update(c.onScreen);
+        in.SetJoystickAxis(0, c.pad);
+        if (c.key) in.Press(KeyCode::D);
+        else in.Release(KeyCode::D);
+        rt.RunFrames(1);
+        EXPECT_FLOAT_EQ(Input::GetAxisRaw("Horizontal"), c.merged);
+        EXPECT_FLOAT_EQ(Input::GetDeviceAxisRaw("Horizontal"), c.device);
+    }
+    Input::virtualInput().RegisterAxis("Mouse X")->Update(5.f);
+    LogCapture log;
+    EXPECT_FLOAT_EQ(Input::GetDeviceAxisRaw("Mouse X"), 0.f) << "a name only the screen feeds";
+    EXPECT_FLOAT_EQ(Input::GetDeviceAxisRaw("Nowhere"), 0.f);
+    EXPECT_EQ(log.Count(LogType::Error), 1);
+}
+
 TEST_F(InputTest, BadMapEntriesAndUnknownNamesAreReported) {
     LogCapture log;
     InputMap map = InputMap::FromJson(Json::parse(R"({"axes": [{"name": "Ok", "positive": "q"},

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -13,13 +18,26 @@ namespace {
 
 using engine::Application;
 
+// An opener program that notes how many arguments it got and each of them, then ends as told.
+std::string MakeOpener(const TempFolder& folder, const std::string& ending) {
+    std::string path = folder / "opener";
+    std::ofstream(path) << "#!/bin/sh\n"
+                        << "printf '%s\\n' \"$#\" \"$@\" > '" << folder / "opened" << "'\n"
+                        << ending << "\n";
+    chmod(path.c_str(), 0755);
+    return path;
+}
+
+std::string Opened(const TempFolder& folder) {
+    std::string text = engine::Files::ReadAll(folder / "opened").value_or("");
+    std::filesystem::remove(folder / "opened");
+    return text;
+}
+
 TEST(Application, OpensOnlyPlainWebAndMailLinksAsOneArgument) {
     engine::Runtime rt;
-    std::vector<std::string> opened;
-    Application::SetUrlOpener([&](const std::string& url) {
-        opened.push_back(url);
-        return true;
-    });
+    TempFolder folder;
+    Application::SetUrlOpener(MakeOpener(folder, "exit 0"));
     struct Case {
         const char* url;
         bool opens;
@@ -39,11 +57,41 @@ TEST(Application, OpensOnlyPlainWebAndMailLinksAsOneArgument) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.url);
         engine::LogCapture log;
-        opened.clear();
         EXPECT_EQ(Application::OpenURL(k.url), k.opens);
-        EXPECT_EQ(opened, k.opens ? std::vector<std::string>{k.url} : std::vector<std::string>{});
+        EXPECT_EQ(Opened(folder), k.opens ? "1\n" + std::string(k.url) + "\n" : "");
         EXPECT_EQ(log.Count(engine::LogType::Warning), k.opens ? 0 : 1);
     }
+}
+
+TEST(Application, OpenURLReportsWhatTheOpenerDid) {
+    engine::Runtime rt;
+    TempFolder folder;
+    const std::string url = "mailto:team@example.com?subject=Feedback";
+    struct Case {
+        const char* ending;
+        bool opened;
+        const char* says;
+    } cases[] = {
+        {"exit 0", true, nullptr},
+        {"exit 4", false, "exit status 4"},
+        {"kill -9 $$", false, "stopped by signal 9"},
+        {"exec sleep 3", true, nullptr},  // stays with the browser it started
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ending);
+        Application::SetUrlOpener(MakeOpener(folder, c.ending));
+        engine::LogCapture log;
+        EXPECT_EQ(Application::OpenURL(url), c.opened);
+        EXPECT_EQ(Opened(folder), "1\n" + url + "\n");
+        EXPECT_EQ(log.Count(engine::LogType::Warning), c.opened ? 0 : 1);
+        if (c.says) {
+            EXPECT_TRUE(log.Contains(c.says));
+        }
+    }
+    Application::SetUrlOpener(folder / "no-such-opener");
+    engine::LogCapture log;
+    EXPECT_FALSE(Application::OpenURL(url));
+    EXPECT_TRUE(log.Contains("can't start"));
 }
 
 TEST(Application, DataFolderComesFromTheRuntimeThenTheEnvironment) {

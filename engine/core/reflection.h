@@ -1,5 +1,6 @@
 #pragma once
 #include <cmath>
+#include <concepts>
 #include <functional>
 #include <initializer_list>
 #include <limits>
@@ -7,7 +8,6 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
-#include <concepts>
 #include <string>
 #include <type_traits>
 #include <typeindex>
@@ -72,7 +72,7 @@ struct FieldCodec<T, std::enable_if_t<std::is_same_v<T, bool>>> {
     static Json Write(const T& v, const RefCodec&) { return v; }
     static void Read(const Json& j, T& v, const RefCodec&) {
         if (j.is_boolean()) v = j.get<bool>();
-        else if (j.is_number_integer()) v = j.get<int>() != 0;
+        else if (j.is_number_integer()) v = j != 0;
         else throw FieldError("expected a boolean");
     }
 };
@@ -182,7 +182,7 @@ struct FieldInfo {
     std::function<void(void* self, const Json&, const RefCodec&)> read;
 };
 
-// The problem with a loaded value of info's type ("" when fine): its own Validate, bases' fields first.
+// The problem with a loaded value of info's type ("" when fine): the bases' Validate first, then its own.
 std::string Validate(const class TypeInfo& info, const void* self);
 // The field name a Validate problem starts with.
 std::string ProblemField(const std::string& problem);

@@ -15,6 +15,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input_map.h"
+#include "engine/physics/physic_material.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/services/player_prefs.h"
@@ -88,6 +89,8 @@ TEST_F(Readers, EveryReaderRefusesAnUnreadableNumberAndAbsurdNesting) {
         {"clips/Bad.json", [](Readers&, std::string&) { return engine::Assets::Load<engine::AnimationClip>("Bad") != nullptr; }},
         {"audio/Bad.json", [](Readers&, std::string&) { return engine::Assets::Load<engine::AudioClip>("Bad") != nullptr; }},
         {"sprites/Bad.json", [](Readers&, std::string&) { return engine::Assets::Load<engine::Sprite>("Bad") != nullptr; }},
+        {"physic_materials/Bad.json",
+         [](Readers&, std::string&) { return engine::Assets::Load<engine::PhysicMaterial>("Bad") != nullptr; }},
         {"resources/Bad.json", [](Readers&, std::string&) { return engine::Resources::LoadSettings("Bad") != nullptr; }},
         {"input.json",
          [](Readers& r, std::string&) { return engine::InputMap::Load(r.content / "input.json").axes.size() > 0; }},

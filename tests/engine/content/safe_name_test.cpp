@@ -11,6 +11,7 @@
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/physics/physic_material.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture_2d.h"
@@ -50,6 +51,7 @@ TEST_F(SafeNames, EveryLoaderRefusesNamesThatLeaveItsFolder) {
         {"audio clip", [](auto& n) { return engine::Assets::Load<engine::AudioClip>(n) != nullptr; }},
         {"sprite", [](auto& n) { return engine::Assets::Load<engine::Sprite>(n) != nullptr; }},
         {"font", [](auto& n) { return engine::Assets::Load<engine::Font>(n) != nullptr; }},
+        {"physic material", [](auto& n) { return engine::Assets::Load<engine::PhysicMaterial>(n) != nullptr; }},
         {"text", [](auto& n) { return engine::Resources::LoadText(n) != nullptr; }},
         {"settings", [](auto& n) { return engine::Resources::LoadSettings(n) != nullptr; }},
         {"scene", [](auto& n) { return !engine::ContentFiles::SceneFile(n).empty(); }},

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/audio/audio_source.h"
-#include "engine/content/templates.h"
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -48,13 +47,9 @@ int OutOfBand(int angle) {
     return angle;
 }
 
-engine::GameObject* Copy(const std::string& templateName) {
-    return templateName.empty() ? nullptr : engine::Templates::Instantiate(templateName);
-}
-
 template <class Interface>
-Interface* CopyOf(const std::string& templateName) {
-    engine::GameObject* copy = Copy(templateName);
+Interface* CopyOf(const engine::Template& original) {
+    engine::GameObject* copy = original.Instantiate();
     return copy ? copy->GetComponent<Interface>() : nullptr;
 }
 
@@ -117,6 +112,13 @@ void FPSPlayer::Reflect(engine::Reflection<FPSPlayer>& r) {
         .Method("StopClock", &FPSPlayer::StopClock);
 }
 
+std::string FPSPlayer::Validate() const {
+    if (!(maximumHitPoints > 0.f)) return "maximumHitPoints must be above 0, got " + Format::Number(maximumHitPoints);
+    if (!(bulletTimeSpeed > 0.f && bulletTimeSpeed <= 1.f))
+        return "bulletTimeSpeed must be above 0 and at most 1, got " + Format::Number(bulletTimeSpeed);
+    return {};
+}
+
 void FPSPlayer::Awake() { Locator::Add(this, true); }
 
 void FPSPlayer::Start() {
@@ -137,7 +139,7 @@ void FPSPlayer::Start() {
     for (auto [a, b] : {std::pair{11, 12}, {12, 12}, {11, 9}, {9, 13}, {8, 2}, {8, 9}, {8, 10}, {8, 11}, {8, 12}, {8, 13}})
         engine::Physics::IgnoreLayerCollision(a, b, true);
     FadeLevel(true);
-    if (showHelpText) Copy(helpGuiObj);
+    if (showHelpText) helpGuiObj.Instantiate(engine::Vector3(0.f), engine::QuaternionMath::Identity());
     IGamePlayHud* hud = Hud();
     if (engine::Text* text = hud ? hud->healthText() : nullptr) text->text = "HP: " + Format::Number(hitPoints);
     if (ui_) ui_->SetHealth(hitPoints, 100.f);
@@ -280,14 +282,12 @@ void FPSPlayer::UpdateBulletTime() {
     else Time::SetTimeScale(1.f);
 }
 
-// The sight's zoom mode: hold 0, toggle 1, both 2.
+// The sight's zoom mode, by name.
 void FPSPlayer::UpdateZoomDelay() {
-    switch (NamedFields::Get<int>(ironsights_.get(), "zoomMode", -1)) {
-        case 0: zoomDelay = 0.f; break;
-        case 1: zoomDelay = 999.f; break;
-        case 2: zoomDelay = 0.4f; break;
-        default: break;
-    }
+    const std::string mode = NamedFields::Get<std::string>(ironsights_.get(), "zoomMode", "");
+    if (mode == "hold") zoomDelay = 0.f;
+    else if (mode == "toggle") zoomDelay = 999.f;
+    else if (mode == "both") zoomDelay = 0.4f;
 }
 
 // Hunger and thirst fill a point per interval; a full meter hurts every tick until the player dies.
@@ -327,9 +327,9 @@ void FPSPlayer::UpdateHunger(float amount) { FillMeter(Hunger(), amount); }
 
 void FPSPlayer::UpdateThirst(float amount) { FillMeter(Thirst(), amount); }
 
-FPSPlayer::Meter FPSPlayer::MakeMeter(const std::string& templateName, float value) {
+FPSPlayer::Meter FPSPlayer::MakeMeter(const engine::Template& original, float value) {
     Meter meter;
-    engine::GameObject* overlay = Copy(templateName);
+    engine::GameObject* overlay = original.Instantiate();
     if (!overlay) return meter;
     meter.overlay = engine::Ref<engine::GameObject>(overlay);
     for (engine::Text* text : overlay->GetComponentsInChildren<engine::Text>(true)) meter.ownColors.push_back(text->color);

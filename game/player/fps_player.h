@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/content/template.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
@@ -57,7 +58,7 @@ public:
 
     engine::Ref<engine::GameObject> weaponObj;
     // Templates copied for the pain overlay, the level fade and the help, hunger and thirst overlays.
-    std::string painFadeObj, levelLoadFadeObj, helpGuiObj, hungerGuiObj, thirstGuiObj;
+    engine::Template painFadeObj, levelLoadFadeObj, helpGuiObj, hungerGuiObj, thirstGuiObj;
     std::vector<engine::Ref<engine::GameObject>> children;  // their behaviours stop on restart
     std::shared_ptr<engine::Texture2D> painTexture;
     std::shared_ptr<engine::AudioClip> painLittle, painBig, painDrown, gasp, catchBreath, die, dieDrown, jumpfx;
@@ -78,6 +79,7 @@ public:
     engine::Ref<engine::Behaviour> WeaponBehaviorComponent;
 
     static void Reflect(engine::Reflection<FPSPlayer>& r);
+    std::string Validate() const;
 
     // The one damage entry of the player; raw damage that would be lethal opens the save-me panel.
     void ApplyDamage(int damage);
@@ -139,7 +141,7 @@ private:
     void ShowUseHint();
     bool CanUse() const;
     void ShowMeter(Meter& meter, float value);
-    Meter MakeMeter(const std::string& templateName, float value);
+    Meter MakeMeter(const engine::Template& overlay, float value);
     IGamePlayHud* Hud() const;
     engine::Transform* CameraTransform() const;
     void PlayAtCamera(const std::shared_ptr<engine::AudioClip>& clip, float volume = 1.f) const;

@@ -17,6 +17,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "game/core/format.h"
 #include "game/core/locator.h"
 #include "game/frontend/ui_manager.h"
 #include "game/player/footsteps.h"
@@ -53,7 +54,7 @@ void FPSRigidBodyWalker::Reflect(engine::Reflection<FPSRigidBodyWalker>& r) {
         .Field("speed", &FPSRigidBodyWalker::speed)
         .Field("stairHeight", &FPSRigidBodyWalker::stairHeight)
         .Field("InputLerpSpeed", &FPSRigidBodyWalker::InputLerpSpeed)
-        .Field("sprintMode", &FPSRigidBodyWalker::sprintMode)
+        .Field("sprintMode", &FPSRigidBodyWalker::sprintMode, {"hold", "toggle", "both"})
         .Field("sprintDelay", &FPSRigidBodyWalker::sprintDelay)
         .Field("limitedSprint", &FPSRigidBodyWalker::limitedSprint)
         .Field("sprintRegenWait", &FPSRigidBodyWalker::sprintRegenWait)
@@ -92,6 +93,14 @@ void FPSRigidBodyWalker::Reflect(engine::Reflection<FPSRigidBodyWalker>& r) {
         .Field("agent", &FPSRigidBodyWalker::agent)
         .Field("landfx", &FPSRigidBodyWalker::landfx)
         .Field("forwardCollision", &FPSRigidBodyWalker::forwardCollision);
+}
+
+std::string FPSRigidBodyWalker::Validate() const {
+    if (!(playerHeightMod > -2.f)) return "playerHeightMod must be above -2, got " + Format::Number(playerHeightMod);
+    if (!(crouchHeightPercentage > 0.f && crouchHeightPercentage <= 1.f))
+        return "crouchHeightPercentage must be above 0 and at most 1, got " + Format::Number(crouchHeightPercentage);
+    if (!(staminaForSprint > 0.f)) return "staminaForSprint must be above 0, got " + Format::Number(staminaForSprint);
+    return {};
 }
 
 Vector3 FPSRigidBodyWalker::position() const { return transform()->position(); }

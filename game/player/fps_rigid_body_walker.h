@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/content/layer_mask.h"
@@ -135,6 +136,7 @@ public:
     engine::Ref<engine::Behaviour> WeaponBehaviorComponent;
 
     static void Reflect(engine::Reflection<FPSRigidBodyWalker>& r);
+    std::string Validate() const;
 
     engine::Vector3 position() const;
     void SetPosition(engine::Vector3 value);

@@ -259,3 +259,26 @@ TEST_F(PlayerWorld, LeaningTowardANearWallStaysUpright) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WalkerSettings, ValuesThatCannotMakeAPlayerAreRefusedByName) {
+    const struct {
+        void (*set)(game::FPSRigidBodyWalker&);
+        const char* says;
+    } cases[] = {
+        {[](game::FPSRigidBodyWalker& w) { w.playerHeightMod = -2.f; }, "playerHeightMod must be above -2"},
+        {[](game::FPSRigidBodyWalker& w) { w.crouchHeightPercentage = 0.f; }, "crouchHeightPercentage"},
+        {[](game::FPSRigidBodyWalker& w) { w.crouchHeightPercentage = 1.5f; }, "crouchHeightPercentage"},
+        {[](game::FPSRigidBodyWalker& w) { w.staminaForSprint = 0.f; }, "staminaForSprint must be above 0"},
+    };
+    EXPECT_EQ(game::FPSRigidBodyWalker().Validate(), "");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        game::FPSRigidBodyWalker walker;
+        c.set(walker);
+        EXPECT_NE(walker.Validate().find(c.says), std::string::npos) << walker.Validate();
+    }
+}
+
+}  // namespace

@@ -29,7 +29,10 @@ void FrameRateDisplay::Update() {
 }
 
 void FrameRateDisplay::OnGUI() {
-    if (!label_.empty()) engine::GUI::Label(engine::Rect(10.f, 10.f, 160.f, 30.f), label_);
+    if (label_.empty()) return;
+    engine::GUIStyle style = engine::GUI::skin().label;
+    style.fontSize = 20;
+    engine::GUI::Label(engine::Rect(10.f, 10.f, 160.f, 30.f), label_, style);
 }
 
 ENGINE_REGISTER_COMPONENT(FrameRateDisplay);

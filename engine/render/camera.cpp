@@ -1,14 +1,18 @@
 #include "engine/render/camera.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/input/screen.h"
 #include "engine/math/mathf.h"
 #include "engine/math/quaternion_math.h"
+#include "engine/render/render_world.h"
 
 namespace engine {
+
 void Camera::Reflect(Reflection<Camera>& r) {
     r.Field("fieldOfView", &Camera::fieldOfView)
         .Field("nearClipPlane", &Camera::nearClipPlane)
@@ -20,17 +24,54 @@ void Camera::Reflect(Reflection<Camera>& r) {
 }
 ENGINE_REGISTER_COMPONENT(Camera);
 
+void Camera::OnComponentAwake() { RenderWorld::Current().Of<Camera>().Add(this); }
+void Camera::OnComponentDestroy() { RenderWorld::Current().Of<Camera>().Remove(this); }
+
+namespace {
+
+// A destroyed camera still counts until the end of the frame, like every destroyed object.
+bool Counts(const Camera& c) { return c.enabled() && c.gameObject()->activeInHierarchy(); }
+
+// Scene order of an object: its scene's place (the persistent scene first), then its sibling index on each
+// level from the root down.
+std::vector<int> SceneOrderPath(const GameObject& go) {
+    std::vector<int> path;
+    for (const Transform* t = go.transform(); t; t = t->parent()) path.push_back(t->GetSiblingIndex());
+    Runtime& rt = Runtime::Current();
+    std::vector<Scene*> scenes = rt.LoadedScenes();
+    auto scene = std::find(scenes.begin(), scenes.end(), go.scene());
+    path.push_back(go.scene() == &rt.persistentScene() ? -1 : static_cast<int>(scene - scenes.begin()));
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+// Worked out only between cameras that tie otherwise, which is rare and between few.
+bool BeforeInSceneOrder(const Camera* a, const Camera* b) {
+    if (a->gameObject() == b->gameObject()) return a->componentIndex() < b->componentIndex();
+    return SceneOrderPath(*a->gameObject()) < SceneOrderPath(*b->gameObject());
+}
+
+}  // namespace
+
 Camera* Camera::main() {
-    for (Camera* c : FindObjectsOfType<Camera>())
-        if (c->enabled() && c->gameObject()->CompareTag("MainCamera")) return c;
-    return nullptr;
+    Camera* first = nullptr;
+    for (Camera* c : RenderWorld::Current().Of<Camera>())
+        if (Counts(*c) && c->CompareTag("MainCamera") && (!first || BeforeInSceneOrder(c, first))) first = c;
+    return first;
 }
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out;
-    for (Camera* c : FindObjectsOfType<Camera>())
-        if (c->enabled()) out.push_back(c);
+    for (Camera* c : RenderWorld::Current().Of<Camera>())
+        if (Counts(*c)) out.push_back(c);
+    std::sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) {
+        return a->depth != b->depth ? a->depth < b->depth : BeforeInSceneOrder(a, b);
+    });
     return out;
+}
+
+bool Camera::Draws(const GameObject& object) const {
+    return object.layer >= 0 && object.layer < 32 && ((static_cast<uint32_t>(cullingMask) >> object.layer) & 1u);
 }
 
 float Camera::aspect() const { return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()); }

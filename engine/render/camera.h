@@ -24,9 +24,14 @@ public:
 
     static void Reflect(Reflection<Camera>& r);
 
-    // The first enabled camera tagged "MainCamera" in scene order, or null.
+    // The first enabled camera on an active object tagged "MainCamera" in scene order, or null. It looks at
+    // each camera (tags can change at any time), never at every object.
     static Camera* main();
+    // Enabled cameras on active objects in drawing order: by depth, then scene order.
     static std::vector<Camera*> allCameras();
+
+    // Whether the object's layer is in cullingMask.
+    bool Draws(const GameObject& object) const;
 
     // Of the screen (Screen::width / height).
     float aspect() const;
@@ -38,6 +43,10 @@ public:
     // From the near plane through the point.
     Ray ViewportPointToRay(Vector3 viewport) const;
     Ray ScreenPointToRay(Vector3 screen) const;
+
+protected:
+    void OnComponentAwake() override;
+    void OnComponentDestroy() override;
 };
 
 }  // namespace engine

@@ -1,47 +1,35 @@
 #include "engine/render/font_atlas.h"
 
-#include <algorithm>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
 
-#define STBTT_STATIC
-#define STB_TRUETYPE_IMPLEMENTATION
-#include <stb_truetype.h>
+#include <algorithm>
+#include <climits>
 
 namespace engine {
 
-namespace {
-
-uint32_t ReadBig(const std::vector<uint8_t>& d, size_t at, int bytes) {
-    uint32_t v = 0;
-    for (int i = 0; i < bytes; ++i) v = (v << 8) | d[at + i];
-    return v;
-}
-
-// stb_truetype trusts its input, so the font's header and table directory, and every table, must lie in the file.
-bool TablesFit(const std::vector<uint8_t>& d, size_t offset) {
-    if (offset + 12 > d.size()) return false;
-    size_t tables = ReadBig(d, offset + 4, 2);
-    if (offset + 12 + 16 * tables > d.size()) return false;
-    for (size_t t = 0; t < tables; ++t) {
-        size_t entry = offset + 12 + 16 * t;
-        uint64_t start = ReadBig(d, entry + 8, 4), length = ReadBig(d, entry + 12, 4);
-        if (start + length > d.size()) return false;
-    }
-    return true;
-}
-
-}  // namespace
-
+// FreeType checks every table it reads, so a damaged or hostile font file fails to load instead of being read
+// out of bounds.
 struct FontAtlas::Face {
-    stbtt_fontinfo info;
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+    ~Face() {
+        if (face) FT_Done_Face(face);
+        if (library) FT_Done_FreeType(library);
+    }
 };
+
+namespace {
+constexpr FT_Int32 kLoadFlags = FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT;
+}  // namespace
 
 FontAtlas::FontAtlas(std::shared_ptr<const std::vector<uint8_t>> file, std::unique_ptr<Face> face, float pixelSize)
     : file_(std::move(file)), face_(std::move(face)), pixels_(static_cast<size_t>(kSize) * kSize, 0) {
-    scale_ = stbtt_ScaleForMappingEmToPixels(&face_->info, pixelSize);
-    int ascent = 0, descent = 0, gap = 0;
-    stbtt_GetFontVMetrics(&face_->info, &ascent, &descent, &gap);
-    ascent_ = static_cast<float>(ascent) * scale_;
-    lineHeight_ = static_cast<float>(ascent - descent + gap) * scale_;
+    FT_Face f = face_->face;
+    scale_ = pixelSize / static_cast<float>(f->units_per_EM);
+    ascent_ = static_cast<float>(f->ascender) * scale_;
+    lineHeight_ = static_cast<float>(std::max<int>(f->height, f->ascender - f->descender)) * scale_;
 }
 
 FontAtlas::~FontAtlas() = default;
@@ -56,20 +44,34 @@ std::unique_ptr<FontAtlas> FontAtlas::Create(std::shared_ptr<const std::vector<u
         error = "font size must be above zero";
         return nullptr;
     }
-    int offset = file->size() >= 16 ? stbtt_GetFontOffsetForIndex(file->data(), 0) : -1;
     auto face = std::make_unique<Face>();
-    if (offset < 0 || !TablesFit(*file, static_cast<size_t>(offset)) ||
-        !stbtt_InitFont(&face->info, file->data(), offset)) {
-        error = "not a font file stb_truetype can read";
+    if (FT_Init_FreeType(&face->library) != 0) {
+        error = "the font library could not start";
+        return nullptr;
+    }
+    if (file->size() > static_cast<size_t>(LONG_MAX) ||
+        FT_New_Memory_Face(face->library, file->data(), static_cast<FT_Long>(file->size()), 0, &face->face) != 0) {
+        error = "not a font file FreeType can read";
+        return nullptr;
+    }
+    FT_Face f = face->face;
+    if (!FT_IS_SCALABLE(f) || f->units_per_EM == 0) {
+        error = "the face has no outlines to draw";
+        return nullptr;
+    }
+    FT_UInt px = static_cast<FT_UInt>(std::clamp(pixelSize, 1.f, 4096.f) + 0.5f);
+    if (FT_Select_Charmap(f, FT_ENCODING_UNICODE) != 0 || FT_Set_Pixel_Sizes(f, 0, px) != 0) {
+        error = "the face has no Unicode character map";
         return nullptr;
     }
     return std::unique_ptr<FontAtlas>(new FontAtlas(std::move(file), std::move(face), pixelSize));
 }
 
 float FontAtlas::Advance(char32_t codepoint) {
-    int advance = 0, bearing = 0;
-    stbtt_GetCodepointHMetrics(&face_->info, static_cast<int>(codepoint), &advance, &bearing);
-    return static_cast<float>(advance) * scale_;
+    FT_Fixed advance = 0;
+    FT_UInt index = FT_Get_Char_Index(face_->face, codepoint);
+    if (FT_Get_Advance(face_->face, index, kLoadFlags | FT_LOAD_NO_HINTING, &advance) != 0) return 0.f;
+    return static_cast<float>(advance) / 65536.f;
 }
 
 AtlasGlyph FontAtlas::Glyph(char32_t codepoint) {
@@ -86,16 +88,22 @@ void FontAtlas::Reset() {
     ++version_;
 }
 
+// A glyph FreeType can't draw keeps its advance and shows as a gap.
 AtlasGlyph FontAtlas::Bake(char32_t codepoint) {
-    int c = static_cast<int>(codepoint);
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    stbtt_GetCodepointBitmapBox(&face_->info, c, scale_, scale_, &x0, &y0, &x1, &y1);
     AtlasGlyph g;
     g.advance = Advance(codepoint);
-    g.width = std::min(x1 - x0, kSize - 2);
-    g.height = std::min(y1 - y0, kSize - 2);
-    g.left = static_cast<float>(x0);
-    g.bottom = static_cast<float>(-y1);
+    FT_Face f = face_->face;
+    FT_UInt index = FT_Get_Char_Index(f, codepoint);
+    const FT_Bitmap* bitmap = nullptr;
+    if (FT_Load_Glyph(f, index, kLoadFlags | FT_LOAD_RENDER) == 0 && f->glyph->bitmap.pixel_mode == FT_PIXEL_MODE_GRAY &&
+        f->glyph->bitmap.pitch > 0)
+        bitmap = &f->glyph->bitmap;
+    if (bitmap) {
+        g.width = std::min(static_cast<int>(bitmap->width), kSize - 2);
+        g.height = std::min(static_cast<int>(bitmap->rows), kSize - 2);
+        g.left = static_cast<float>(f->glyph->bitmap_left);
+        g.bottom = static_cast<float>(f->glyph->bitmap_top - static_cast<int>(bitmap->rows));
+    }
     if (g.width > 0 && g.height > 0) {
         if (penX_ + g.width + 1 > kSize) {
             penX_ = 1;
@@ -105,8 +113,9 @@ AtlasGlyph FontAtlas::Bake(char32_t codepoint) {
         if (penY_ + g.height + 1 > kSize) Reset();
         g.x = penX_;
         g.y = penY_;
-        stbtt_MakeCodepointBitmap(&face_->info, &pixels_[static_cast<size_t>(g.y) * kSize + g.x], g.width, g.height,
-                                  kSize, scale_, scale_, c);
+        for (int row = 0; row < g.height; ++row)
+            std::copy_n(bitmap->buffer + static_cast<size_t>(row) * bitmap->pitch, g.width,
+                        &pixels_[static_cast<size_t>(g.y + row) * kSize + g.x]);
         penX_ += g.width + 1;
         rowHeight_ = std::max(rowHeight_, g.height);
         ++version_;

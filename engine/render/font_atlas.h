@@ -22,7 +22,8 @@ public:
     FontAtlas(const FontAtlas&) = delete;
     FontAtlas& operator=(const FontAtlas&) = delete;
 
-    // The first face of a font file's bytes (.ttf, .otf or a .ttc collection); null with a reason on bad data.
+    // The first face of a font file's bytes (.ttf, .otf or a .ttc collection), read through FreeType; null with
+    // a reason on bad data. The atlas keeps the bytes alive.
     static std::unique_ptr<FontAtlas> Create(std::shared_ptr<const std::vector<uint8_t>> file, float pixelSize,
                                              std::string& error);
 

@@ -5,9 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <fstream>
 #include <glm/gtc/matrix_inverse.hpp>
-#include <iterator>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -27,6 +25,7 @@
 #include "engine/render/particle_emitter.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/render_world.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_layout.h"
@@ -144,11 +143,6 @@ void AddQuad(std::vector<MeshVertex>& out, const MeshVertex& a, const MeshVertex
     out.insert(out.end(), {a, b, c, a, c, d});
 }
 
-bool Visible(const Behaviour& b, int cullingMask) {
-    int layer = b.gameObject()->layer;
-    return b.enabled() && layer >= 0 && layer < 32 && (cullingMask & (1 << layer));
-}
-
 glm::mat3 NormalMatrix(const Matrix4x4& model) {
     glm::mat3 m(model);
     return std::abs(glm::determinant(m)) > 1e-12f ? glm::inverseTranspose(m) : m;
@@ -190,7 +184,8 @@ void AddStrip(std::vector<MeshVertex>& out, const std::vector<Vector3>& points, 
 GlRenderer::GlRenderer()
     : lit_(std::make_unique<GlProgram>("lit", kLitVertex, kLitFragment)),
       batch_(std::make_unique<GlQuadBatch>()),
-      textures_(std::make_unique<GlTextureCache>()) {
+      textures_(std::make_unique<GlTextureCache>()),
+      fonts_(kDefaultFontPath) {
     glGenVertexArrays(1, &dynamicVao_);
     glGenBuffers(1, &dynamicVbo_);
     glBindVertexArray(dynamicVao_);
@@ -237,45 +232,44 @@ void GlRenderer::Render() {
 
 // ---- the world ----
 
+// The frame starts clear; then each enabled camera, in depth order, clears what its flags say and draws its
+// layers over the cameras before it (a held weapon's camera clears only depth, so it draws over the world).
 void GlRenderer::DrawScene() {
-    Camera* camera = Camera::main();
-    if (!camera) {
-        auto all = Camera::allCameras();
-        if (!all.empty()) camera = all.front();
-    }
     glDepthMask(GL_TRUE);
     glDisable(GL_SCISSOR_TEST);
-    if (!camera) {
-        glClearColor(kNoCameraColour.r, kNoCameraColour.g, kNoCameraColour.b, 1.f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        return;
-    }
-    if (camera->clearFlags == CameraClearFlags::Skybox || camera->clearFlags == CameraClearFlags::SolidColor) {
-        Color bg = camera->backgroundColor.Clamped();
+    glClearColor(kNoCameraColour.r, kNoCameraColour.g, kNoCameraColour.b, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!lit_->valid()) return;
+    for (Camera* camera : Camera::allCameras()) DrawCamera(*camera);
+}
+
+void GlRenderer::DrawCamera(const Camera& camera) {
+    glDepthMask(GL_TRUE);
+    if (camera.clearFlags == CameraClearFlags::Skybox || camera.clearFlags == CameraClearFlags::SolidColor) {
+        Color bg = camera.backgroundColor.Clamped();
         glClearColor(bg.r, bg.g, bg.b, 1.f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    } else if (camera->clearFlags == CameraClearFlags::Depth) {
+    } else if (camera.clearFlags == CameraClearFlags::Depth) {
         glClear(GL_DEPTH_BUFFER_BIT);
     }
-    if (!lit_->valid()) return;
     Matrix4x4 viewProjection =
-        CameraViewProjection(*camera, static_cast<float>(drawableWidth_) / static_cast<float>(drawableHeight_));
+        CameraViewProjection(camera, static_cast<float>(drawableWidth_) / static_cast<float>(drawableHeight_));
     lit_->Use();
     lit_->Set("uViewProjection", viewProjection);
     lit_->Set("uTexture", 0);
-    SetLighting(*camera);
+    SetLighting(camera);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    DrawMeshes(*camera);
+    DrawMeshes(camera);
     // Sprites, lines and particles blend over the solid world without hiding each other.
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     lit_->Set("uLit", 0);
-    DrawSprites(*camera);
-    DrawLines(*camera, camera->cullingMask);
-    DrawParticles(*camera);
+    DrawSprites(camera);
+    DrawLines(camera);
+    DrawParticles(camera);
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
 }
@@ -286,8 +280,8 @@ void GlRenderer::SetLighting(const Camera& camera) {
     const Light* sun = settings.sun.get();
     if (!sun || !sun->enabled() || !sun->gameObject()->activeInHierarchy() || sun->type != LightType::Directional) {
         sun = nullptr;
-        for (Light* light : Object::FindObjectsOfType<Light>())
-            if (light->enabled() && light->type == LightType::Directional) {
+        for (Light* light : RenderWorld::Current().Of<Light>())
+            if (light->type == LightType::Directional) {
                 sun = light;
                 break;
             }
@@ -310,8 +304,8 @@ void GlRenderer::SetLighting(const Camera& camera) {
 void GlRenderer::SetPointLights(const Camera& camera) {
     Vector3 eye = camera.transform()->position();
     std::vector<const Light*> points;
-    for (Light* light : Object::FindObjectsOfType<Light>())
-        if (light->enabled() && light->type == LightType::Point && light->range > 0.f) points.push_back(light);
+    for (Light* light : RenderWorld::Current().Of<Light>())
+        if (light->type == LightType::Point && light->range > 0.f) points.push_back(light);
     auto distance = [&](const Light* l) { return glm::length(l->transform()->position() - eye); };
     std::sort(points.begin(), points.end(), [&](const Light* a, const Light* b) { return distance(a) < distance(b); });
     points.resize(std::min<size_t>(points.size(), kMaxPointLights));
@@ -328,7 +322,7 @@ GlRenderer::Surface GlRenderer::SurfaceOf(const std::shared_ptr<Material>& mater
     Surface s;
     s.texture = textures_->white();
     if (!material) return s;
-    if (material->HasProperty("_Color")) s.color = material->color();
+    s.color = material->drawColor();
     s.texture = textures_->Get(material->mainTexture);
     s.uvScale = material->mainTextureScale;
     s.uvOffset = material->mainTextureOffset;
@@ -342,12 +336,13 @@ void GlRenderer::DrawMeshes(const Camera& camera) {
         float distance;
     };
     std::vector<Item> items;
-    for (MeshRenderer* r : Object::FindObjectsOfType<MeshRenderer>()) {
+    RenderWorld& world = RenderWorld::Current();
+    for (MeshRenderer* r : world.Of<MeshRenderer>()) {
         auto* filter = r->gameObject()->GetComponent<MeshFilter>();
-        if (filter && filter->sharedMesh && Visible(*r, camera.cullingMask)) items.push_back({filter->sharedMesh, r, 0.f});
+        if (filter && filter->sharedMesh && camera.Draws(*r->gameObject())) items.push_back({filter->sharedMesh, r, 0.f});
     }
-    for (SkinnedMeshRenderer* r : Object::FindObjectsOfType<SkinnedMeshRenderer>())
-        if (r->sharedMesh && Visible(*r, camera.cullingMask)) items.push_back({r->sharedMesh, r, 0.f});
+    for (SkinnedMeshRenderer* r : world.Of<SkinnedMeshRenderer>())
+        if (r->sharedMesh && camera.Draws(*r->gameObject())) items.push_back({r->sharedMesh, r, 0.f});
     Vector3 eye = camera.transform()->position();
     for (Item& item : items) item.distance = glm::length(item.renderer->transform()->position() - eye);
     glEnable(GL_CULL_FACE);
@@ -445,8 +440,8 @@ void GlRenderer::DrawDynamic(const std::vector<MeshVertex>& vertices, const Matr
 void GlRenderer::DrawSprites(const Camera& camera) {
     Vector3 eye = camera.transform()->position();
     std::vector<std::pair<const SpriteRenderer*, float>> sprites;
-    for (SpriteRenderer* r : Object::FindObjectsOfType<SpriteRenderer>())
-        if (r->sprite && Visible(*r, camera.cullingMask))
+    for (SpriteRenderer* r : RenderWorld::Current().Of<SpriteRenderer>())
+        if (r->sprite && camera.Draws(*r->gameObject()))
             sprites.emplace_back(r, glm::length(r->transform()->position() - eye));
     std::stable_sort(sprites.begin(), sprites.end(), [](const auto& a, const auto& b) {
         return a.first->sortingOrder != b.first->sortingOrder ? a.first->sortingOrder < b.first->sortingOrder
@@ -475,19 +470,20 @@ void GlRenderer::DrawSprite(const SpriteRenderer& r) {
 }
 
 // Trails start at the object and run back to their oldest point.
-void GlRenderer::DrawLines(const Camera& camera, int cullingMask) {
+void GlRenderer::DrawLines(const Camera& camera) {
     Vector3 eye = camera.transform()->position();
     std::vector<MeshVertex> strips;
-    for (LineRenderer* r : Object::FindObjectsOfType<LineRenderer>()) {
-        if (!Visible(*r, cullingMask)) continue;
+    RenderWorld& world = RenderWorld::Current();
+    for (LineRenderer* r : world.Of<LineRenderer>()) {
+        if (!camera.Draws(*r->gameObject())) continue;
         std::vector<Vector3> points = r->positions;
         if (!r->useWorldSpace)
             for (Vector3& p : points) p = r->transform()->TransformPoint(p);
         if (r->loop && !points.empty()) points.push_back(points.front());
         AddStrip(strips, points, eye, r->startWidth, r->endWidth, r->startColor, r->endColor);
     }
-    for (TrailRenderer* r : Object::FindObjectsOfType<TrailRenderer>()) {
-        if (!Visible(*r, cullingMask)) continue;
+    for (TrailRenderer* r : world.Of<TrailRenderer>()) {
+        if (!camera.Draws(*r->gameObject())) continue;
         std::vector<Vector3> points{r->transform()->position()};
         for (int i = r->positionCount() - 1; i >= 0; --i) points.push_back(r->GetPosition(i));
         AddStrip(strips, points, eye, r->startWidth, r->endWidth, r->startColor, r->endColor);
@@ -501,15 +497,16 @@ void GlRenderer::DrawParticles(const Camera& camera) {
     Vector3 right = camera.transform()->right() * 0.5f, up = camera.transform()->up() * 0.5f;
     std::vector<MeshVertex> quads;
     auto add = [&](const Behaviour& owner, const std::vector<Particle>& particles) {
-        if (!Visible(owner, camera.cullingMask)) return;
+        if (!camera.Draws(*owner.gameObject())) return;
         for (const Particle& p : particles) {
             Vector3 r = right * p.size, u = up * p.size;
             AddQuad(quads, Vertex(p.position - r - u, {0.f, 0.f}, p.color), Vertex(p.position - r + u, {0.f, 1.f}, p.color),
                     Vertex(p.position + r + u, {1.f, 1.f}, p.color), Vertex(p.position + r - u, {1.f, 0.f}, p.color));
         }
     };
-    for (ParticleSystem* s : Object::FindObjectsOfType<ParticleSystem>()) add(*s, s->particles());
-    for (ParticleEmitter* e : Object::FindObjectsOfType<ParticleEmitter>()) add(*e, e->particles());
+    RenderWorld& world = RenderWorld::Current();
+    for (ParticleSystem* s : world.Of<ParticleSystem>()) add(*s, s->particles());
+    for (ParticleEmitter* e : world.Of<ParticleEmitter>()) add(*e, e->particles());
     Surface s;
     s.texture = textures_->white();
     DrawDynamic(quads, Matrix4x4(1.f), s);
@@ -634,38 +631,9 @@ void GlRenderer::DrawFilled(const Image& image, Rect rect, Rect uv, Color color)
                         At(EdgePoint(rect, angles[i + 1]), rect, uv, color));
 }
 
-// A font file that can't be used is reported once; its texts fall back to the default face.
-FontAtlas* GlRenderer::Atlas(const std::shared_ptr<Font>& font, float pixelSize) {
-    std::string path = font && !font->path.empty() ? font->path : kDefaultFontPath;
-    int px = std::clamp(static_cast<int>(std::lround(pixelSize)), 1, 256);
-    auto key = std::make_pair(path, px);
-    auto it = atlases_.find(key);
-    if (it == atlases_.end()) {
-        std::string error;
-        auto file = FontFile(path, error);
-        auto atlas = file ? FontAtlas::Create(file, static_cast<float>(px), error) : nullptr;
-        if (!atlas) Debug::LogError("font " + path + ": " + error);
-        it = atlases_.emplace(key, std::move(atlas)).first;
-    }
-    if (!it->second && path != kDefaultFontPath) return Atlas(nullptr, pixelSize);
-    return it->second.get();
-}
-
-std::shared_ptr<const std::vector<uint8_t>> GlRenderer::FontFile(const std::string& path, std::string& error) {
-    auto& file = fontFiles_[path];
-    if (file) return file;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "can't open the file";
-        return nullptr;
-    }
-    file = std::make_shared<std::vector<uint8_t>>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return file;
-}
-
 void GlRenderer::DrawText(const std::string& text, const TextStyle& style, Rect rect, Color color) {
     if (text.empty()) return;
-    FontAtlas* atlas = Atlas(style.font, style.pixelSize);
+    FontAtlas* atlas = fonts_.Get(style.font ? style.font->path : std::string(), style.pixelSize);
     if (!atlas) return;
     TextLayoutSettings settings{rect, atlas->lineHeight() * style.lineSpacing, atlas->ascent(), style.alignment,
                                 style.wrap, style.truncate, style.richText};

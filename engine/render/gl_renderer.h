@@ -10,6 +10,7 @@
 #include "engine/core/runtime_module.h"
 #include "engine/math/color.h"
 #include "engine/math/rect.h"
+#include "engine/render/font_atlas_cache.h"
 #include "engine/render/gl_program.h"
 #include "engine/render/gl_quad_batch.h"
 #include "engine/render/gl_texture_cache.h"
@@ -19,7 +20,6 @@
 namespace engine {
 
 class Camera;
-class FontAtlas;
 class Font;
 class Graphic;
 class Image;
@@ -32,8 +32,8 @@ class Text;
 struct UIDrawItem;
 struct GUIDrawCommand;
 
-// Draws the game into the current OpenGL 3.3 context each frame: the main camera's view of meshes, sprites,
-// lines and particles, then the overlay canvases, then the immediate-mode GUI. Made by the window build after
+// Draws the game into the current OpenGL 3.3 context each frame: every enabled camera's view of meshes,
+// sprites, lines and particles in depth order, then the overlay canvases, then the immediate-mode GUI. Made by the window build after
 // its context exists; headless runs never make one.
 class GlRenderer : public RuntimeModule {
 public:
@@ -71,6 +71,7 @@ private:
 
     Vector2 Viewport();
     void DrawScene();
+    void DrawCamera(const Camera& camera);
     void SetLighting(const Camera& camera);
     void DrawMeshes(const Camera& camera);
     void DrawMesh(const std::shared_ptr<Mesh>& mesh, const Renderer& renderer, bool transparentPass);
@@ -78,7 +79,7 @@ private:
     void SetPointLights(const Camera& camera);
     void DrawSprites(const Camera& camera);
     void DrawSprite(const SpriteRenderer& renderer);
-    void DrawLines(const Camera& camera, int cullingMask);
+    void DrawLines(const Camera& camera);
     void DrawParticles(const Camera& camera);
     Surface SurfaceOf(const std::shared_ptr<Material>& material);
     GpuMesh* Upload(const std::shared_ptr<Mesh>& mesh);
@@ -91,16 +92,13 @@ private:
     void DrawSliced(const Sprite& sprite, Rect rect, Rect uv, Color color, float scale);
     void DrawFilled(const Image& image, Rect rect, Rect uv, Color color);
     void DrawText(const std::string& text, const TextStyle& style, Rect rect, Color color);
-    FontAtlas* Atlas(const std::shared_ptr<Font>& font, float pixelSize);
-    std::shared_ptr<const std::vector<uint8_t>> FontFile(const std::string& path, std::string& error);
 
     std::unique_ptr<GlProgram> lit_;
     std::unique_ptr<GlQuadBatch> batch_;
     std::unique_ptr<GlTextureCache> textures_;
     GLuint dynamicVao_ = 0, dynamicVbo_ = 0;
     std::map<const Mesh*, GpuMesh> meshes_;
-    std::map<std::string, std::shared_ptr<const std::vector<uint8_t>>> fontFiles_;
-    std::map<std::pair<std::string, int>, std::unique_ptr<FontAtlas>> atlases_;
+    FontAtlasCache fonts_;
     int drawableWidth_ = 1, drawableHeight_ = 1;
 };
 

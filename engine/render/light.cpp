@@ -1,5 +1,7 @@
 #include "engine/render/light.h"
 
+#include "engine/render/render_world.h"
+
 namespace engine {
 
 void Light::Reflect(Reflection<Light>& r) {
@@ -13,5 +15,8 @@ void Light::Reflect(Reflection<Light>& r) {
         .Field("cullingMask", &Light::cullingMask);
 }
 ENGINE_REGISTER_COMPONENT(Light);
+
+void Light::OnComponentEnable() { RenderWorld::Current().Of<Light>().Add(this); }
+void Light::OnComponentDisable() { RenderWorld::Current().Of<Light>().Remove(this); }
 
 }  // namespace engine

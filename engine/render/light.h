@@ -20,6 +20,10 @@ public:
     int cullingMask = -1;
 
     static void Reflect(Reflection<Light>& r);
+
+protected:
+    void OnComponentEnable() override;
+    void OnComponentDisable() override;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/assets.h"
+#include "engine/render/render_world.h"
 
 namespace engine {
 
@@ -27,5 +28,8 @@ void LineRenderer::SetPosition(int index, Vector3 position) {
 Vector3 LineRenderer::GetPosition(int index) const {
     return index >= 0 && index < positionCount() ? positions[index] : Vector3(0.f);
 }
+
+void LineRenderer::OnComponentEnable() { RenderWorld::Current().Of<LineRenderer>().Add(this); }
+void LineRenderer::OnComponentDisable() { RenderWorld::Current().Of<LineRenderer>().Remove(this); }
 
 }  // namespace engine

@@ -25,6 +25,10 @@ public:
     void SetPosition(int index, Vector3 position);
     Vector3 GetPosition(int index) const;
     void SetPositions(std::vector<Vector3> points) { positions = std::move(points); }
+
+protected:
+    void OnComponentEnable() override;
+    void OnComponentDisable() override;
 };
 
 }  // namespace engine

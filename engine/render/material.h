@@ -26,6 +26,8 @@ public:
     // "_Color".
     Color color() const { return GetColor("_Color"); }
     void SetColor(Color value) { SetColor("_Color", value); }
+    // What the renderer draws with: "_Color", times "_TintColor" when the material has one.
+    Color drawColor() const { return HasProperty("_TintColor") ? color() * GetColor("_TintColor") : color(); }
     // Clear (0, 0, 0, 0) for a colour never set.
     Color GetColor(const std::string& property) const;
     void SetColor(const std::string& property, Color value);

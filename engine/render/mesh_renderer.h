@@ -7,6 +7,10 @@ namespace engine {
 class MeshRenderer : public Renderer {
 public:
     static void Reflect(Reflection<MeshRenderer>& r) { r.Base<Renderer>(); }
+
+protected:
+    void OnComponentEnable() override;
+    void OnComponentDisable() override;
 };
 
 }  // namespace engine

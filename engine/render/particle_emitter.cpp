@@ -5,7 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/math/random.h"
-#include "engine/render/effects_module.h"
+#include "engine/render/render_world.h"
 
 namespace engine {
 
@@ -24,8 +24,8 @@ void ParticleEmitter::Reflect(Reflection<ParticleEmitter>& r) {
 }
 ENGINE_REGISTER_COMPONENT(ParticleEmitter);
 
-void ParticleEmitter::OnComponentEnable() { Runtime::Current().Module<EffectsModule>().Add(this); }
-void ParticleEmitter::OnComponentDisable() { Runtime::Current().Module<EffectsModule>().Remove(this); }
+void ParticleEmitter::OnComponentEnable() { RenderWorld::Current().Of<ParticleEmitter>().Add(this); }
+void ParticleEmitter::OnComponentDisable() { RenderWorld::Current().Of<ParticleEmitter>().Remove(this); }
 
 void ParticleEmitter::SetEmit(bool value) {
     emit_ = value;

@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -27,9 +28,12 @@ public:
     void Emit(int count);
     void ClearParticles() { particles_.clear(); }
     int particleCount() const { return static_cast<int>(particles_.size()); }
+    // The live particles; write them back changed to move or tint them (any whose age has reached its lifetime
+    // goes on the next advance).
     const std::vector<Particle>& particles() const { return particles_; }
+    void SetParticles(std::vector<Particle> value) { particles_ = std::move(value); }
 
-    // Emits, moves and ages particles (the effects module calls this each frame).
+    // Emits, moves and ages particles (the render world calls this each frame).
     void Advance(float deltaTime);
 
 protected:

@@ -5,7 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
-#include "engine/render/effects_module.h"
+#include "engine/render/render_world.h"
 
 namespace engine {
 
@@ -27,11 +27,11 @@ void ParticleSystem::Reflect(Reflection<ParticleSystem>& r) {
 ENGINE_REGISTER_COMPONENT(ParticleSystem);
 
 void ParticleSystem::OnComponentEnable() {
-    Runtime::Current().Module<EffectsModule>().Add(this);
+    RenderWorld::Current().Of<ParticleSystem>().Add(this);
     if (playOnAwake) Play(false);
 }
 
-void ParticleSystem::OnComponentDisable() { Runtime::Current().Module<EffectsModule>().Remove(this); }
+void ParticleSystem::OnComponentDisable() { RenderWorld::Current().Of<ParticleSystem>().Remove(this); }
 
 template <class F>
 void ParticleSystem::ForSelfAndChildren(bool withChildren, F&& f) {
@@ -64,6 +64,17 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
     for (const ParticleSystem* p : GetComponentsInChildren<ParticleSystem>(true))
         if (p->playing_ || !p->particles_.empty()) return true;
     return false;
+}
+
+int ParticleSystem::GetParticles(std::vector<Particle>& out) const {
+    out = particles_;
+    return particleCount();
+}
+
+void ParticleSystem::SetParticles(const std::vector<Particle>& particles, int size) {
+    size_t count = std::min({particles.size(), static_cast<size_t>(std::max(size, 0)),
+                             static_cast<size_t>(std::max(maxParticles, 0))});
+    particles_.assign(particles.begin(), particles.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 void ParticleSystem::Emit(int count) {

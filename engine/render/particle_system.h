@@ -35,9 +35,15 @@ public:
     bool isStopped() const { return !playing_ && particles_.empty(); }
     int particleCount() const { return static_cast<int>(particles_.size()); }
     const std::vector<Particle>& particles() const { return particles_; }
+    // Copies the live particles into out (resized to fit) and returns how many there are; change them and hand
+    // them back with SetParticles to move or tint them.
+    int GetParticles(std::vector<Particle>& out) const;
+    // The first size of particles become the live ones, up to maxParticles; any whose age has reached its
+    // lifetime goes on the next advance.
+    void SetParticles(const std::vector<Particle>& particles, int size);
     float time() const { return time_; }
 
-    // Emits, moves and ages particles (the effects module calls this each frame).
+    // Emits, moves and ages particles (the render world calls this each frame).
     void Advance(float deltaTime);
 
 protected:

@@ -1,6 +1,7 @@
 #include "engine/render/skinned_mesh_renderer.h"
 
 #include "engine/core/assets.h"
+#include "engine/render/render_world.h"
 
 namespace engine {
 
@@ -11,5 +12,8 @@ void SkinnedMeshRenderer::Reflect(Reflection<SkinnedMeshRenderer>& r) {
         .Field("updateWhenOffscreen", &SkinnedMeshRenderer::updateWhenOffscreen);
 }
 ENGINE_REGISTER_COMPONENT(SkinnedMeshRenderer);
+
+void SkinnedMeshRenderer::OnComponentEnable() { RenderWorld::Current().Of<SkinnedMeshRenderer>().Add(this); }
+void SkinnedMeshRenderer::OnComponentDisable() { RenderWorld::Current().Of<SkinnedMeshRenderer>().Remove(this); }
 
 }  // namespace engine

@@ -15,6 +15,10 @@ public:
     bool updateWhenOffscreen = false;
 
     static void Reflect(Reflection<SkinnedMeshRenderer>& r);
+
+protected:
+    void OnComponentEnable() override;
+    void OnComponentDisable() override;
 };
 
 }  // namespace engine

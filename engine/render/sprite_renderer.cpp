@@ -1,6 +1,7 @@
 #include "engine/render/sprite_renderer.h"
 
 #include "engine/core/assets.h"
+#include "engine/render/render_world.h"
 
 namespace engine {
 
@@ -12,5 +13,8 @@ void SpriteRenderer::Reflect(Reflection<SpriteRenderer>& r) {
         .Field("flipY", &SpriteRenderer::flipY);
 }
 ENGINE_REGISTER_COMPONENT(SpriteRenderer);
+
+void SpriteRenderer::OnComponentEnable() { RenderWorld::Current().Of<SpriteRenderer>().Add(this); }
+void SpriteRenderer::OnComponentDisable() { RenderWorld::Current().Of<SpriteRenderer>().Remove(this); }
 
 }  // namespace engine

@@ -16,6 +16,10 @@ public:
     bool flipY = false;
 
     static void Reflect(Reflection<SpriteRenderer>& r);
+
+protected:
+    void OnComponentEnable() override;
+    void OnComponentDisable() override;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/texture_2d.h"
 
 #include <algorithm>
+#include <climits>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -15,6 +16,21 @@
 #include "engine/services/content_file.h"
 
 namespace engine {
+namespace {
+
+// Larger than any texture the game ships. Checked from the header before decoding, so a few hundred bytes
+// of file can't ask for gigabytes.
+constexpr int kMaxSide = 8192;
+constexpr size_t kMaxDecodedBytes = size_t{64} << 20;  // of RGBA pixels
+
+bool SizeAllowed(int w, int h, std::string& error) {
+    if (w <= kMaxSide && h <= kMaxSide && static_cast<size_t>(w) * h * 4 <= kMaxDecodedBytes) return true;
+    error = std::to_string(w) + " x " + std::to_string(h) + " pixels is over the limit (" + std::to_string(kMaxSide) +
+            " a side, " + std::to_string(kMaxDecodedBytes >> 20) + " MiB decoded)";
+    return false;
+}
+
+}  // namespace
 
 Texture2D::Texture2D(int width, int height) : width_(width), height_(height) {
     if (width <= 0 || height <= 0) throw std::invalid_argument("Texture2D: width and height must be positive");
@@ -33,8 +49,17 @@ void Texture2D::SetPixel(int x, int y, Color color) {
 }
 
 bool Texture2D::LoadImage(const std::vector<uint8_t>& bytes, std::string& error) {
-    int w = 0, h = 0, channels = 0;
-    stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
+    if (bytes.size() > static_cast<size_t>(INT_MAX)) {
+        error = "the file is over 2 GiB";
+        return false;
+    }
+    int w = 0, h = 0, channels = 0, size = static_cast<int>(bytes.size());
+    if (!stbi_info_from_memory(bytes.data(), size, &w, &h, &channels)) {
+        error = stbi_failure_reason();
+        return false;
+    }
+    if (!SizeAllowed(w, h, error)) return false;
+    stbi_uc* data = stbi_load_from_memory(bytes.data(), size, &w, &h, &channels, 4);
     if (!data) {
         error = stbi_failure_reason();
         return false;

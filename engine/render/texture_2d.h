@@ -28,7 +28,8 @@ public:
     void Apply() { ++version_; }
     uint64_t version() const { return version_; }
 
-    // PNG (or any format stb_image reads) in memory; false with a reason when it cannot be decoded.
+    // A PNG file's bytes; false with a reason when they can't be decoded or the image is over 8192 pixels a
+    // side or 64 MiB of pixels (checked before decoding). The image is left as it was on failure.
     bool LoadImage(const std::vector<uint8_t>& bytes, std::string& error);
     // Null with an error logged (file and reason) when missing or unreadable.
     static std::shared_ptr<Texture2D> LoadFile(const std::string& path, const std::string& name);

@@ -3,7 +3,7 @@
 #include "engine/core/assets.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
-#include "engine/render/effects_module.h"
+#include "engine/render/render_world.h"
 
 namespace engine {
 
@@ -20,8 +20,8 @@ void TrailRenderer::Reflect(Reflection<TrailRenderer>& r) {
 }
 ENGINE_REGISTER_COMPONENT(TrailRenderer);
 
-void TrailRenderer::OnComponentEnable() { Runtime::Current().Module<EffectsModule>().Add(this); }
-void TrailRenderer::OnComponentDisable() { Runtime::Current().Module<EffectsModule>().Remove(this); }
+void TrailRenderer::OnComponentEnable() { RenderWorld::Current().Of<TrailRenderer>().Add(this); }
+void TrailRenderer::OnComponentDisable() { RenderWorld::Current().Of<TrailRenderer>().Remove(this); }
 
 Vector3 TrailRenderer::GetPosition(int index) const {
     return index >= 0 && index < positionCount() ? points_[index].position : Vector3(0.f);

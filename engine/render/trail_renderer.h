@@ -25,7 +25,7 @@ public:
     Vector3 GetPosition(int index) const;
     void Clear() { points_.clear(); }
 
-    // Records and ages points (the effects module calls this each frame).
+    // Records and ages points (the render world calls this each frame).
     void Advance(float deltaTime);
 
 protected:

@@ -225,6 +225,60 @@ TEST(ParticleEffects, SystemsEmitForTheirDurationAndStayAliveWhileParticlesLast)
     EXPECT_GE(burst->particleCount(), 4);
 }
 
+// What a world shift or a smoke puff's fade does: read the live particles, move and tint them, write them back.
+TEST(ParticleEffects, LiveParticlesCanBeReadMovedAndTintedThenLiveOnFromThere) {
+    RuntimeOptions options;
+    options.frameTime = 0.1f;
+    Runtime rt(options);
+    auto* ps = GameObject::Create("Smoke")->AddComponent<ParticleSystem>();
+    ps->Stop();
+    ps->startSpeed = 1.f;
+    ps->startLifetime = 1.f;
+    ps->maxParticles = 3;
+    ps->Emit(2);
+    auto* emitter = GameObject::Create("Sparks")->AddComponent<ParticleEmitter>();
+    emitter->SetEmit(false);
+    emitter->minEnergy = emitter->maxEnergy = 1.f;
+    emitter->worldVelocity = Vector3(1, 0, 0);
+    emitter->Emit(2);
+
+    std::vector<Particle> particles;
+    ASSERT_EQ(ps->GetParticles(particles), 2);
+    for (Particle& p : particles) {
+        p.position += Vector3(-700, 0, 0);
+        p.color.a = 0.25f;
+    }
+    particles[1].age = 1.f;  // spent: goes on the next advance
+    particles.push_back(particles[0]);
+    particles.push_back(particles[0]);
+    ps->SetParticles(particles, 4);
+    EXPECT_EQ(ps->particleCount(), 3) << "no more than maxParticles";
+    ps->SetParticles(particles, 1);
+    EXPECT_EQ(ps->particleCount(), 1) << "only the first size count";
+    ps->SetParticles(particles, 2);
+
+    std::vector<Particle> sparks = emitter->particles();
+    for (Particle& p : sparks) p.position += Vector3(-700, 0, 0);
+    emitter->SetParticles(sparks);
+
+    rt.RunFrames(1);
+    ASSERT_EQ(ps->particleCount(), 1);
+    EXPECT_NEAR(ps->particles()[0].position.x, -700.f, 1e-4f);
+    EXPECT_NEAR(ps->particles()[0].position.z, 0.1f, 1e-4f) << "moves on with its own velocity";
+    EXPECT_FLOAT_EQ(ps->particles()[0].color.a, 0.25f);
+    ASSERT_EQ(emitter->particleCount(), 2);
+    for (const Particle& p : emitter->particles()) EXPECT_NEAR(p.position.x, -699.9f, 1e-3f);
+}
+
+TEST(RendererMaterial, DrawsTheTintColourOverTheMainColour) {
+    Material flash("Particles/Additive");
+    EXPECT_EQ(flash.drawColor(), Color::white());
+    flash.SetColor(Color::red());
+    EXPECT_EQ(flash.drawColor(), Color::red()) << "no tint: the main colour alone";
+    flash.SetColor("_TintColor", Color(1.f, 0.5f, 1.f, 0.45f));
+    EXPECT_EQ(flash.drawColor(), Color(1.f, 0.f, 0.f, 0.45f));
+}
+
 TEST(TrailRendererTest, KeepsPointsForItsTimeAndDestroysItsObjectOnceFaded) {
     RuntimeOptions options;
     options.frameTime = 0.1f;

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/render/texture_2d.h"
+
+namespace engine {
+namespace {
+
+void Put32(std::vector<uint8_t>& out, uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(v >> shift));
+}
+
+// A PNG that is only a signature and a header: enough for the size to be read, no pixels to decode.
+std::vector<uint8_t> PngHeader(uint32_t width, uint32_t height, uint8_t colourType) {
+    std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    Put32(png, 13);
+    png.insert(png.end(), {'I', 'H', 'D', 'R'});
+    Put32(png, width);
+    Put32(png, height);
+    png.insert(png.end(), {8, colourType, 0, 0, 0});
+    Put32(png, 0);  // the checksum goes unchecked
+    return png;
+}
+
+TEST(TextureLimits, ImagesTooLargeAreRefusedFromTheHeaderAlone) {
+    const struct {
+        uint32_t width, height;
+        uint8_t colourType;
+        bool overLimit;
+    } cases[] = {
+        {20000, 20000, 0, true},  // grey: 400 MB of pixels, 1.6 GB once expanded to RGBA
+        {9000, 1, 6, true},       // one side too long
+        {4096, 4097, 6, true},    // just over 64 MiB of RGBA
+        {8192, 2048, 0, false},   // exactly 64 MiB: allowed, then fails for want of pixel data
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        Texture2D texture(1, 1);
+        std::string error;
+        EXPECT_FALSE(texture.LoadImage(PngHeader(c.width, c.height, c.colourType), error));
+        EXPECT_EQ(error.find("over the limit") != std::string::npos, c.overLimit) << error;
+        EXPECT_EQ(texture.width(), 1) << "a refused image leaves the texture as it was";
+        EXPECT_EQ(texture.pixels().size(), 1u);
+    }
+}
+
+TEST(TextureLimits, ARefusedFileIsNamedInTheLog) {
+    auto path = std::filesystem::temp_directory_path() / ("huge_" + std::to_string(::getpid()) + ".png");
+    auto bytes = PngHeader(30000, 30000, 0);
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    LogCapture log;
+    EXPECT_EQ(Texture2D::LoadFile(path.string(), "Huge"), nullptr);
+    EXPECT_TRUE(log.Contains(path.string() + ": 30000 x 30000 pixels is over the limit"));
+    std::filesystem::remove(path);
+}
+
+}  // namespace
+}  // namespace engine

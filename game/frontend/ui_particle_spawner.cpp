@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/log.h"
 #include "engine/core/time.h"
 
 namespace game {
@@ -18,15 +17,18 @@ void UIParticleSpawner::Reflect(engine::Reflection<UIParticleSpawner>& r) {
         .Field("timer", &UIParticleSpawner::timer);
 }
 
+std::string UIParticleSpawner::Validate() const {
+    const auto check = [n = particleList.size()](const char* field, size_t count) -> std::string {
+        if (count == n) return {};
+        return std::string(field) + " needs one entry per template (" + std::to_string(n) + "), got " +
+               std::to_string(count);
+    };
+    std::string problem = check("particleSpawnTime", particleSpawnTime.size());
+    return problem.empty() ? check("particleDestroyTime", particleDestroyTime.size()) : problem;
+}
+
 void UIParticleSpawner::Start() {
     particleInternalList.assign(particleList.size(), {});
-    if (SpawnableCount() < static_cast<int>(particleList.size()))
-        engine::Debug::LogError("_UIParticleSpawner on '" + gameObject()->name + "': " +
-                                    std::to_string(particleList.size()) + " templates but " +
-                                    std::to_string(particleSpawnTime.size()) + " spawn times and " +
-                                    std::to_string(particleDestroyTime.size()) +
-                                    " lifetimes; the templates past them never spawn",
-                                this);
     StartRoutine("Spawn", Spawn());
 }
 
@@ -46,9 +48,8 @@ int UIParticleSpawner::SpawnableCount() const {
 
 void UIParticleSpawner::SpawnCurrent() {
     const size_t i = static_cast<size_t>(currentObj++);
-    if (!particleList[i]) return;
     engine::Transform* at = i < customPositions.size() && customPositions[i] ? customPositions[i].get() : transform();
-    engine::GameObject* copy = engine::Object::Instantiate(particleList[i].get(), at->position(), at->rotation());
+    engine::GameObject* copy = particleList[i].Instantiate(at->position(), at->rotation());
     if (!copy) return;
     particleInternalList[i] = engine::Ref<engine::GameObject>(copy);
     engine::Object::Destroy(copy, particleDestroyTime[i]);

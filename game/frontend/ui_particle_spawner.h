@@ -1,6 +1,8 @@
 #pragma once
+#include <string>
 #include <vector>
 
+#include "engine/content/template.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/reflection.h"
@@ -14,8 +16,8 @@ namespace game {
 // copy after its own lifetime. Content knows it as "_UIParticleSpawner".
 class UIParticleSpawner : public engine::Behaviour {
 public:
-    // One entry per template in each list.
-    std::vector<engine::Ref<engine::GameObject>> particleList;
+    // One entry per template in each list but the places.
+    std::vector<engine::Template> particleList;
     std::vector<engine::Ref<engine::GameObject>> particleInternalList;  // the copies, by template
     std::vector<float> particleSpawnTime;                               // seconds from the start
     std::vector<float> particleDestroyTime;                             // seconds each copy lives
@@ -24,12 +26,13 @@ public:
     float timer = 0.f;   // seconds since the start
 
     static void Reflect(engine::Reflection<UIParticleSpawner>& r);
+    std::string Validate() const;
 
     void Start() override;
 
 private:
     engine::Routine Spawn();
-    // How many templates have every value they need.
+    // A spawner made in code may skip the loader's check: only templates with both times spawn.
     int SpawnableCount() const;
     void SpawnCurrent();
 };

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 
+#include "engine/content/content.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 
 namespace {
@@ -13,36 +16,43 @@ namespace {
 using engine::GameObject;
 using game::UIParticleSpawner;
 
+engine::RuntimeOptions FixtureContent() {
+    engine::RuntimeOptions options;
+    options.contentDir = (std::filesystem::path(__FILE__).parent_path() / "fixture").string();
+    return options;
+}
+
 struct Life {
     float born = -1.f, gone = -1.f;
     engine::Vector3 at{0.f};
 };
 
-// Three effect templates, each with its own place, and the spawner that plays them.
+// A small content folder whose scenes hold spawners naming three effect templates.
 class UIParticleSpawnerTest : public ::testing::Test {
 protected:
-    engine::Runtime rt;
-    UIParticleSpawner* spawner = nullptr;
+    engine::Runtime rt{FixtureContent()};
+    engine::LogCapture log;
     std::vector<std::string> order;
     std::map<std::string, Life> lives;
 
     void SetUp() override {
-        spawner = GameObject::Create("Spawner")->AddComponent<UIParticleSpawner>();
-        for (const char* name : {"Sparks", "Stars", "Confetti"}) {
-            spawner->particleList.emplace_back(GameObject::Create(name));
-            GameObject* place = GameObject::Create(std::string(name) + " place");
-            place->transform()->SetPosition({static_cast<float>(spawner->particleList.size()), 2.f, 0.f});
-            spawner->customPositions.emplace_back(place->transform());
-        }
+        std::string error;
+        ASSERT_TRUE(engine::Content::Install(error)) << error;
     }
 
-    // Notes each frame which copies exist, until every copy has come and gone.
+    UIParticleSpawner* Load(const char* scene) {
+        engine::SceneManager::LoadScene(scene);
+        rt.RunFrames(1);
+        GameObject* go = GameObject::Find("Spawner");
+        return go ? go->GetComponent<UIParticleSpawner>() : nullptr;
+    }
+
+    // Notes each frame which copies exist.
     void Watch(float seconds) {
         const float end = engine::Time::time() + seconds;
         while (engine::Time::time() < end) {
             rt.RunFrames(1);
-            for (const auto& t : spawner->particleList) {
-                const std::string name = t->name + "(Clone)";
+            for (const char* name : {"Sparks(Clone)", "Stars(Clone)", "Confetti(Clone)"}) {
                 Life& life = lives[name];
                 GameObject* copy = GameObject::Find(name);
                 if (copy && life.born < 0.f) {
@@ -57,43 +67,43 @@ protected:
 };
 
 TEST_F(UIParticleSpawnerTest, SpawnsEachTemplateInOrderAndDestroysItAfterItsOwnLifetime) {
-    spawner->particleSpawnTime = {0.f, 1.f, 2.f};
-    spawner->particleDestroyTime = {2.5f, 0.5f, 1.f};
+    UIParticleSpawner* spawner = Load("Effects");
+    ASSERT_NE(spawner, nullptr);
     Watch(5.f);
     EXPECT_EQ(order, (std::vector<std::string>{"Sparks(Clone)", "Stars(Clone)", "Confetti(Clone)"}));
     const float frame = 1.f / 60.f;
-    for (size_t i = 0; i < 3; ++i) {
+    for (size_t i = 0; i < order.size(); ++i) {
         const Life& life = lives[order[i]];
         SCOPED_TRACE(order[i]);
-        EXPECT_NEAR(life.born, spawner->particleSpawnTime[i], 2.5f * frame);
+        EXPECT_NEAR(life.born - lives[order[0]].born, spawner->particleSpawnTime[i], 1.5f * frame);
         EXPECT_NEAR(life.gone - life.born, spawner->particleDestroyTime[i], 1.5f * frame);
         EXPECT_EQ(life.at, engine::Vector3(static_cast<float>(i + 1), 2.f, 0.f));
         EXPECT_TRUE(spawner->particleInternalList[i].destroyed());
     }
     EXPECT_EQ(spawner->currentObj, 3);
-    EXPECT_FALSE(spawner->particleList[0].destroyed());  // the templates themselves stay
+    for (const auto& e : log.entries()) ADD_FAILURE() << e.message;
 }
 
-TEST_F(UIParticleSpawnerTest, TwoDueTogetherComeOutOnConsecutiveFrames) {
-    spawner->particleSpawnTime = {0.f, 0.f, 0.f};
+TEST_F(UIParticleSpawnerTest, ListsThatDoNotMatchTheTemplatesRefuseTheScene) {
+    EXPECT_EQ(Load("ShortEffects"), nullptr);
+    EXPECT_TRUE(log.Contains("particleSpawnTime needs one entry per template (3), got 2"));
+    EXPECT_NE(engine::SceneManager::GetActiveScene().name, "ShortEffects");
+}
+
+// Made in code, the lists skip the loader's check; what lacks a time never spawns, nothing reads past a list.
+TEST_F(UIParticleSpawnerTest, TwoDueTogetherComeOutOnConsecutiveFramesAndShortListsStopEarly) {
+    UIParticleSpawner* loaded = Load("Effects");
+    ASSERT_NE(loaded, nullptr);
+    auto* spawner = GameObject::Create("Made")->AddComponent<UIParticleSpawner>();
+    spawner->particleList = loaded->particleList;
+    spawner->particleSpawnTime = {0.f, 0.f};
     spawner->particleDestroyTime = {9.f, 9.f, 9.f};
     rt.RunFrames(1);
     EXPECT_EQ(spawner->currentObj, 1);
-    rt.RunFrames(2);
-    EXPECT_EQ(spawner->currentObj, 3);
-    EXPECT_NE(GameObject::Find("Confetti(Clone)"), nullptr);
-}
-
-TEST_F(UIParticleSpawnerTest, ShortListsSpawnOnlyWhatIsCompleteAndSaySo) {
-    spawner->particleSpawnTime = {0.f, 0.1f};
-    spawner->particleDestroyTime = {1.f};
-    spawner->customPositions.resize(0);
-    engine::LogCapture log;
-    Watch(1.f);
-    EXPECT_TRUE(log.Contains("3 templates but 2 spawn times and 1 lifetimes"));
-    EXPECT_EQ(order, std::vector<std::string>{"Sparks(Clone)"});
-    EXPECT_EQ(lives["Sparks(Clone)"].at, engine::Vector3(0.f));  // without a place: the spawner's own
-    EXPECT_EQ(spawner->particleInternalList.size(), 3u);
+    rt.RunFrames(3);
+    EXPECT_EQ(spawner->currentObj, 2);
+    EXPECT_EQ(spawner->particleInternalList[1]->transform()->position(), engine::Vector3(0.f));  // its own place
+    EXPECT_FALSE(spawner->particleInternalList[2]);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ void KVRewardManager::RewardCallBack() {
 }
 
 void KVRewardManager::Reset() {
-    if (gameObject()->name != kObjectName) gameObject()->name = kObjectName;
+    gameObject()->name = kObjectName;
     KV_KuoZhan::Zero(transform());
     engine::Debug::Log("激励管理器已就绪");
 }

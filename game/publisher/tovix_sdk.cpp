@@ -1,6 +1,7 @@
 #include "game/publisher/tovix_sdk.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <optional>
 
@@ -17,10 +18,12 @@ namespace game {
 namespace {
 using namespace std::chrono;
 
+using UtcTime = sys_seconds;
+
 struct SdkState {
     engine::Ref<TovixSdk> instance;
-    bool adInitDone = false;
-    TovixSdk::UtcTime nextWatch{};
+    bool IsAdInitDone = false;
+    UtcTime nextWatchDateTime{};  // the end of the video cool-down
 };
 SdkState& State() {
     static SdkState state;
@@ -32,20 +35,20 @@ const bool kReset = engine::Runtime::RegisterStaticReset([] { State() = {}; });
 // Microseconds, so any stored year stays in range when times are subtracted.
 sys_time<microseconds> Now() { return time_point_cast<microseconds>(system_clock::now()); }
 
-std::string UtcText(TovixSdk::UtcTime t) {
+std::string UtcText(UtcTime t) {
     const sys_days day = floor<days>(t);
     const year_month_day date{day};
-    const hh_mm_ss clock{t - day};
+    const hh_mm_ss time{t - day};
     char text[32];
     std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02dZ", static_cast<int>(date.year()),
                   static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                  static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
-                  static_cast<int>(clock.seconds().count()));
+                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                  static_cast<int>(time.seconds().count()));
     return text;
 }
 
 // Exactly "YYYY-MM-DDTHH:MM:SSZ" with a real date and time of day.
-std::optional<TovixSdk::UtcTime> ParseUtc(const std::string& text) {
+std::optional<UtcTime> ParseUtc(const std::string& text) {
     const std::string shape = "0000-00-00T00:00:00Z";
     if (text.size() != shape.size()) return std::nullopt;
     for (size_t i = 0; i < shape.size(); ++i)
@@ -72,10 +75,6 @@ std::string PercentEncoded(const std::string& text) {
 }
 }  // namespace
 
-bool& TovixSdk::IsAdInitDone() { return State().adInitDone; }
-
-TovixSdk::UtcTime& TovixSdk::nextWatchDateTime() { return State().nextWatch; }
-
 TovixSdk* TovixSdk::Instance() {
     if (!State().instance) State().instance = engine::Ref<TovixSdk>(engine::Object::FindObjectOfType<TovixSdk>());
     return State().instance.get();
@@ -101,14 +100,14 @@ void TovixSdk::ShowAd(const std::string& zoneID, const Action&, const Action&, c
 }
 
 void TovixSdk::SetLastWatchTime() {
-    nextWatchDateTime() = floor<seconds>(Now()) + seconds{static_cast<int>(collingDownTime)};
-    engine::PlayerPrefs::SetString(watchVideoTimeTag, UtcText(nextWatchDateTime()));
+    State().nextWatchDateTime = floor<seconds>(Now()) + seconds{static_cast<int>(collingDownTime)};
+    engine::PlayerPrefs::SetString(watchVideoTimeTag, UtcText(State().nextWatchDateTime));
 }
 
-bool TovixSdk::IsCoolingDownOver() { return Now() > nextWatchDateTime(); }
+bool TovixSdk::IsCoolingDownOver() { return Now() > State().nextWatchDateTime; }
 
 std::string TovixSdk::GetCoolingDownTime() {
-    const auto left = floor<seconds>(nextWatchDateTime() - Now());
+    const auto left = floor<seconds>(State().nextWatchDateTime - Now());
     const long long total = std::max<long long>(left.count(), 0);
     char text[32];
     std::snprintf(text, sizeof text, "%02lld:%02lld", total / 60, total % 60);
@@ -116,12 +115,13 @@ std::string TovixSdk::GetCoolingDownTime() {
 }
 
 void TovixSdk::InitVideoAd() {
-    nextWatchDateTime() = ParseUtc(engine::PlayerPrefs::GetString(watchVideoTimeTag)).value_or(floor<seconds>(Now()));
+    const std::string stored = engine::PlayerPrefs::GetString(watchVideoTimeTag);
+    State().nextWatchDateTime = ParseUtc(stored).value_or(floor<seconds>(Now()));
 }
 
 void TovixSdk::OnInit() {
-    if (!IsAdInitDone()) {
-        IsAdInitDone() = true;
+    if (!State().IsAdInitDone) {
+        State().IsAdInitDone = true;
         InitVideoAd();
     }
     if (!moregameObj.empty())

@@ -1,5 +1,4 @@
 #pragma once
-#include <chrono>
 #include <functional>
 #include <string>
 
@@ -15,7 +14,6 @@ namespace game {
 class TovixSdk : public engine::Behaviour {
 public:
     using Action = std::function<void()>;
-    using UtcTime = std::chrono::sys_seconds;
 
     std::string moregameObj;  // template of the more-games object made at start-up; empty: none
     std::string dev_name;     // the developer whose store page OpenMoreGame opens
@@ -26,9 +24,6 @@ public:
 
     static constexpr const char* watchVideoTimeTag = "watchVideoTime";
     static constexpr float collingDownTime = 3600.f;
-    static bool& IsAdInitDone();
-    // The end of the video cool-down.
-    static UtcTime& nextWatchDateTime();
 
     // The surviving instance, else the first active one in the scenes; null when no scene carries one.
     static TovixSdk* Instance();

@@ -20,7 +20,8 @@ TEST(KVTipCallback, TheMarkedObjectGetsItsMessageAndItsNameBackOnDelivery) {
     HostAnswerProbe* button = Button("MoreGames");
     LogCapture log;
     KVTipCallback::Mark(button->gameObject(), "setPolicy", "7", "No connection");
-    EXPECT_TRUE(log.Contains("MoreGames(MoreGames_ZRKV)的 setPolicy 方法调用了弹窗.\n值为：7 ,提示信息为： No connection"));
+    EXPECT_TRUE(
+        log.Contains("MoreGames(MoreGames_ZRKV)的 setPolicy 方法调用了弹窗.\n值为：7 ,提示信息为： No connection"));
     EXPECT_EQ(button->gameObject()->name, "MoreGames_ZRKV");
     EXPECT_TRUE(KVTipCallback::Waiting());
 

@@ -59,20 +59,21 @@ void LevelBalanceManager::Awake() {
 
 void LevelBalanceManager::Raise(const std::vector<engine::Ref<engine::Behaviour>>& list, Target target,
                                 float percent) const {
-    for (const auto& entry : list) {
-        if (!entry || !Fits(*entry, target)) continue;
-        const float value = static_cast<float>(*ReflectedFields::Number(*entry, target.field));
-        ReflectedFields::SetNumber(*entry, target.field, BalanceCentral::AddPercentTruncated(value, percent));
-    }
+    for (const auto& entry : list)
+        if (entry) Change(*entry, target, percent, BalanceCentral::AddPercentTruncated);
 }
 
 void LevelBalanceManager::RaiseSpeeds(float percent) const {
     if (!ridigBodyWalker) return;
-    for (const char* field : {"walkSpeed", "sprintSpeed"}) {
-        if (!Fits(*ridigBodyWalker, {kWalker, field})) continue;
-        const float value = static_cast<float>(*ReflectedFields::Number(*ridigBodyWalker, field));
-        ReflectedFields::SetNumber(*ridigBodyWalker, field, BalanceCentral::AddPercent(value, percent));
-    }
+    for (const char* field : {"walkSpeed", "sprintSpeed"})
+        Change(*ridigBodyWalker, {kWalker, field}, percent, BalanceCentral::AddPercent);
+}
+
+void LevelBalanceManager::Change(engine::Behaviour& component, Target target, float percent,
+                                 float (*rule)(float value, float percent)) const {
+    if (!Fits(component, target)) return;
+    const auto value = static_cast<float>(*ReflectedFields::Number(component, target.field));
+    ReflectedFields::SetNumber(component, target.field, rule(value, percent));
 }
 
 bool LevelBalanceManager::Fits(const engine::Behaviour& component, Target target) const {

@@ -47,7 +47,10 @@ public:
 private:
     // Each listed component's field becomes v + the integer part of percent / 100 × v.
     void Raise(const std::vector<engine::Ref<engine::Behaviour>>& list, Target target, float percent) const;
+    // Walk and sprint speed change by the whole p / 100 × v.
     void RaiseSpeeds(float percent) const;
+    void Change(engine::Behaviour& component, Target target, float percent,
+                float (*rule)(float value, float percent)) const;
     // False, logged, when the component is not of the class the list is for or lacks the field.
     bool Fits(const engine::Behaviour& component, Target target) const;
 };

@@ -14,7 +14,10 @@ const bool kReset = engine::Runtime::RegisterStaticReset([] { ReadLoadBVC::BVC =
 std::string ReadLoadBVC::BVC = kUnloaded;
 
 void ReadLoadBVC::LoadBVC() {
-    if (auto text = engine::Resources::LoadText(kResource)) BVC = text->text;
+    if (auto text = engine::Resources::LoadText(kResource)) {
+        // A line break left at the end of the file would split the e-mail line it goes into.
+        BVC = text->text.substr(0, text->text.find_last_not_of(" \t\r\n") + 1);
+    }
     engine::Debug::Log(std::string("BVC: ").append(BVC));
 }
 

@@ -3,16 +3,10 @@
 #include <algorithm>
 
 #include "game/core/locator.h"
-#include "game/player/i_difficulty_ladder.h"
+#include "game/level/dynamic_difficulty_manager.h"
 #include "game/player/power_up_levels.h"
 
 namespace game {
-
-namespace {
-IDifficultyLadder* Ladder() {
-    return dynamic_cast<IDifficultyLadder*>(Locator::GetByTypeName("DynamicDifficultyManager"));
-}
-}  // namespace
 
 void Stats::Events::Reflect(engine::Reflection<Events>& r) {
     r.Field("onDamageTaken", &Events::onDamageTaken).Field("onNoMoreHealth", &Events::onNoMoreHealth);
@@ -62,13 +56,13 @@ void Stats::Damage(float amount, engine::Vector3 attackDirection, engine::Vector
 }
 
 void Stats::Set() {
-    IDifficultyLadder* ladder = Ladder();
+    DynamicDifficultyManager* ladder = Locator::Get<DynamicDifficultyManager>();
     health = ladder ? maxHealth * ladder->GetDifficulty() : maxHealth;
 }
 
 // A previous multiplier of 0 or less would wipe or flip the health, so it is kept as it is then.
 void Stats::RecalculateDifficulty() {
-    IDifficultyLadder* ladder = Ladder();
+    DynamicDifficultyManager* ladder = Locator::Get<DynamicDifficultyManager>();
     if (!ladder) return;
     const float previous = ladder->GetPreviousDifficulty();
     if (previous > 0.f) health = health / previous * ladder->GetDifficulty();

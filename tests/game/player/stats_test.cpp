@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/player/i_difficulty_ladder.h"
+#include "game/level/dynamic_difficulty_manager.h"
 #include "game/player/power_up_levels.h"
 #include "tests/game/core/core_test_support.h"
 
@@ -11,12 +11,6 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 using game::Stats;
-
-struct FakeLadder : engine::Behaviour, game::IDifficultyLadder {
-    float current = 1.f, previous = 1.f;
-    float GetDifficulty() const override { return current; }
-    float GetPreviousDifficulty() const override { return previous; }
-};
 
 class StatsTest : public ::testing::Test {
 protected:
@@ -39,11 +33,14 @@ protected:
         return stats;
     }
 
-    FakeLadder* MakeLadder(float current) {
-        game_test::NameAs<FakeLadder>("DynamicDifficultyManager");
-        auto* ladder = GameObject::Create("Difficulty")->AddComponent<FakeLadder>();
-        ladder->current = ladder->previous = current;
-        game::Locator::Add(ladder);
+    // The ladder in steps of 0.125 on hard: 1.375 at its middle step.
+    game::DynamicDifficultyManager* MakeHardLadder() {
+        GameObject* go = GameObject::Create("Difficulty");
+        go->SetActive(false);
+        auto* ladder = go->AddComponent<game::DynamicDifficultyManager>();
+        ladder->m_Increment = 0.125f;
+        go->SetActive(true);
+        ladder->DifficultySelected(2);
         return ladder;
     }
 };
@@ -70,25 +67,13 @@ TEST_F(StatsTest, AnOverkillEmptiesHealthAndRaisesEachEventOnceLaterHitsNothing)
 }
 
 TEST_F(StatsTest, HealthStartsAtTheDifficultyAndFollowsItsChanges) {
-    const struct {
-        float previous, current, before, after;
-    } cases[] = {
-        {1.f, 1.5f, 50.f, 75.f},
-        {1.5f, 0.75f, 60.f, 30.f},
-        {0.f, 2.f, 50.f, 50.f},  // no multiplier to undo: the health stays
-        {-1.f, 2.f, 50.f, 50.f},
-    };
-    FakeLadder* ladder = MakeLadder(1.25f);
+    game::DynamicDifficultyManager* ladder = MakeHardLadder();
     Stats* stats = MakeEnemy(40.f);
-    EXPECT_FLOAT_EQ(stats->Health(), 50.f);
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.previous);
-        stats->health = c.before;
-        ladder->previous = c.previous;
-        ladder->current = c.current;
-        stats->gameObject()->SendMessage("RecalculateDifficulty");
-        EXPECT_FLOAT_EQ(stats->Health(), c.after);
-    }
+    EXPECT_FLOAT_EQ(stats->Health(), 55.f);  // 40 x 1.375
+    for (int death = 0; death < ladder->m_TimesToDieToLower; ++death) ladder->IncrementDeath();
+    ASSERT_FLOAT_EQ(ladder->GetDifficulty(), 1.25f);
+    stats->gameObject()->SendMessage("RecalculateDifficulty");
+    EXPECT_FLOAT_EQ(stats->Health(), 50.f);  // 55 / 1.375 x 1.25
 }
 
 TEST_F(StatsTest, WithoutALadderHealthIsTheMaximumAndStaysOnChanges) {

@@ -7,9 +7,9 @@
 #include "engine/math/vector_math.h"
 #include "engine/physics/rigidbody.h"
 #include "game/core/locator.h"
+#include "game/frontend/bounce_effect.h"
 #include "game/player/fps_rigid_body_walker.h"
 #include "game/player/joystick.h"
-#include "game/player/named_fields.h"
 #include "game/player/ui_input_manager.h"
 
 namespace game {
@@ -47,7 +47,7 @@ void Movement::Reflect(engine::Reflection<Movement>& r) {
 
 void Movement::Start() {
     physics = engine::Ref<FPSRigidBodyWalker>(Locator::Get<FPSRigidBodyWalker>());
-    bounce = engine::Ref<engine::Behaviour>(Locator::GetByTypeName("BounceEffect"));
+    bounce = engine::Ref<BounceEffect>(Locator::Get<BounceEffect>());
     joystick = engine::Ref<Joystick>(engine::Object::FindObjectOfType<Joystick>());
     inputManager = engine::Ref<UIInputManager>(engine::Object::FindObjectOfType<UIInputManager>());
 }
@@ -83,18 +83,15 @@ void Movement::Jump() {
     if (velocity().y == 0.f) jump = false;
 }
 
-// The bounce effect tells through its reflected fields "IsBouncing" and "Normal".
-bool Movement::Bouncing() const { return NamedFields::Get<bool>(bounce.get(), "IsBouncing", false); }
-
 void Movement::FixedUpdate() {
     if (!_rigidbody) return;
-    if (!Bouncing()) {
+    if (!bounce || !bounce->IsBouncing()) {
         SetVelocity(VectorClamp(velocity(), TransformDirection(Axis::Both(0.f) * speed)));
         return;
     }
     if (!physics || !physics->grounded) return;
-    const Vector3 normal = NamedFields::Get<Vector3>(bounce.get(), "Normal", Vector3(0.f, 1.f, 0.f));
-    SetVelocity(VectorClamp(velocity(), engine::VectorMath::Reflect(TransformDirection(Axis::Both(0.f)), normal) * speed));
+    const Vector3 bounced = engine::VectorMath::Reflect(TransformDirection(Axis::Both(0.f)), bounce->Normal());
+    SetVelocity(VectorClamp(velocity(), bounced * speed));
 }
 
 ENGINE_REGISTER_COMPONENT(Movement);

@@ -11,6 +11,7 @@ class VirtualButton;
 
 namespace game {
 
+class BounceEffect;
 class FPSRigidBodyWalker;
 class Joystick;
 class UIInputManager;
@@ -35,7 +36,7 @@ public:
     float speed = 4.f;
     engine::Ref<engine::Rigidbody> _rigidbody;
     engine::Ref<FPSRigidBodyWalker> physics;
-    engine::Ref<engine::Behaviour> bounce;
+    engine::Ref<BounceEffect> bounce;
     engine::Ref<Joystick> joystick;
     engine::Ref<UIInputManager> inputManager;
     bool jump = false;
@@ -55,9 +56,6 @@ public:
     void Start() override;
     void Update() override;
     void FixedUpdate() override;
-
-private:
-    bool Bouncing() const;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "engine/audio/audio_system.h"
@@ -14,6 +15,31 @@
 namespace engine {
 
 namespace {
+// The drivers that show a window. SDL would otherwise fall back to its offscreen one and run unseen. Wayland is
+// left out where it can't connect anyway, as its library then prints an error of its own.
+const char* WindowSystems() {
+    const char* socket = std::getenv("WAYLAND_DISPLAY");
+    bool wayland = std::getenv("XDG_RUNTIME_DIR") || (socket && socket[0] == '/');
+    return wayland ? "x11,wayland,KMSDRM" : "x11,KMSDRM";
+}
+
+// False with a message naming --headless when no display is there to open a window on.
+bool StartVideo(std::string& error) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, WindowSystems());  // an SDL_VIDEODRIVER the user set still wins
+    const std::string advice = "; run with --headless to play without a window";
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        error = std::string("no display to open a window on (") + SDL_GetError() + ")" + advice;
+        return false;
+    }
+    std::string driver = SDL_GetCurrentVideoDriver();
+    if (driver == "offscreen" || driver == "dummy") {
+        error = "no display to open a window on (only SDL's " + driver + " video driver)" + advice;
+        SDL_Quit();
+        return false;
+    }
+    return true;
+}
+
 // A minimised window is the desktop's counterpart of a game sent to the background.
 void TrackPause(const SDL_WindowEvent& window, bool& paused) {
     bool away = window.event == SDL_WINDOWEVENT_MINIMIZED || window.event == SDL_WINDOWEVENT_HIDDEN;
@@ -45,10 +71,7 @@ void Loop(Runtime& rt, const std::function<bool()>& done, SDL_Window* window) {
 }  // namespace
 
 bool WindowDriver::Run(Runtime& rt, const std::function<bool()>& done, std::string& error) {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        error = std::string("can't start the video system: ") + SDL_GetError();
-        return false;
-    }
+    if (!StartVideo(error)) return false;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -63,7 +86,7 @@ bool WindowDriver::Run(Runtime& rt, const std::function<bool()>& done, std::stri
     }
     SDL_GL_SetSwapInterval(1);
     GlRenderer& renderer = rt.Module<GlRenderer>();
-    // Sound is a nicety: without an output device the game plays on silently.
+    // Sound is a nicety: without an output device the game plays on silently, with one warning.
     AudioSystem::Current().OpenDevice();
     Loop(rt, done, window);
     renderer.Release();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/runtime.h"
 #include "engine/input/screen.h"
 
 namespace engine {
@@ -141,13 +140,6 @@ void SdlInput::Handle(const SDL_Event& e) {
         case SDL_CONTROLLERDEVICEADDED:
             if (!pollEvents_) break;
             if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) pads_.push_back(pad);
-            break;
-        case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && e.window.data1 > 0 && e.window.data2 > 0)
-                Screen::SetResolution(e.window.data1, e.window.data2);
-            break;
-        case SDL_QUIT:
-            if (Runtime* rt = Runtime::TryCurrent()) rt->Quit();
             break;
         default: break;
     }

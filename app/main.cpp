@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/mouse_capture.h"
 #include "engine/content/content.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"
@@ -146,8 +147,13 @@ int main(int argc, char** argv) {
     engine::SceneManager::ProcessPending();
     if (engine::SceneManager::GetActiveScene().name != scene)
         return Fail("content error: scene '" + scene + "' couldn't be loaded", 1);
-    if (options.headless) RunHeadless(rt, options);
-    else if (!engine::WindowDriver::Run(rt, options.window, [&] { return Done(rt, options); }, error)) return Fail(error, 1);
+    if (options.headless) {
+        RunHeadless(rt, options);
+    } else {
+        rt.Module<app::MouseCapture>();  // the pointer rule matters only where there is a pointer
+        if (!engine::WindowDriver::Run(rt, options.window, [&] { return Done(rt, options); }, error))
+            return Fail(error, 1);
+    }
     engine::Application::Quit();
     if (int errors = engine::Content::errorCount())
         return Fail("content error: " + std::to_string(errors) + " scene or template load(s) refused during the run", 1);

@@ -7,6 +7,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/runtime.h"
+#include "engine/input/cursor.h"
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/input/sdl_input.h"
@@ -42,6 +43,20 @@ bool StartVideo(std::string& error) {
     return true;
 }
 
+// Hands the game's wish for the mouse pointer to SDL when it changes.
+class PointerState {
+public:
+    void Apply() {
+        bool locked = Cursor::lockState() == CursorLockMode::Locked;
+        bool shown = Cursor::visible() && !locked;
+        if (locked != locked_) SDL_SetRelativeMouseMode((locked_ = locked) ? SDL_TRUE : SDL_FALSE);
+        if (shown != shown_) SDL_ShowCursor((shown_ = shown) ? SDL_ENABLE : SDL_DISABLE);
+    }
+
+private:
+    bool locked_ = false, shown_ = true;
+};
+
 // Runs frames on the real clock until the game quits or done holds; the screenshot, if asked for, is read from
 // the last frame before it is shown.
 bool Loop(Runtime& rt, const WindowOptions& options, const std::function<bool()>& done, SDL_Window* window,
@@ -51,6 +66,7 @@ bool Loop(Runtime& rt, const WindowOptions& options, const std::function<bool()>
     SdlInput* events = input.get();
     Input::SetSource(std::move(input));
     WindowEvents windowEvents;
+    PointerState pointer;
     Uint64 last = SDL_GetPerformanceCounter();
     while (!rt.quitRequested() && !done()) {
         SDL_Event event;
@@ -62,6 +78,7 @@ bool Loop(Runtime& rt, const WindowOptions& options, const std::function<bool()>
         Uint64 now = SDL_GetPerformanceCounter();
         rt.Frame(static_cast<float>(static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency())));
         last = now;
+        pointer.Apply();
         if (!options.screenshot.empty() && done()) {
             int width = 0, height = 0;
             SDL_GL_GetDrawableSize(window, &width, &height);
@@ -88,6 +105,8 @@ SDL_Window* OpenWindow(const WindowOptions& options) {
 bool WindowDriver::Run(Runtime& rt, const WindowOptions& options, const std::function<bool()>& done,
                        std::string& error) {
     if (!StartVideo(error)) return false;
+    // Pads already plugged in arrive as device-added events, like those plugged in later.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

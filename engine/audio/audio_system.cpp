@@ -1,6 +1,7 @@
 #include "engine/audio/audio_system.h"
 
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +17,19 @@ namespace engine {
 namespace {
 constexpr int kDeviceRate = 48000;
 constexpr float kMaxQueuedSeconds = 0.15f;  // keeps latency bounded when frames run long
+
+void IgnoreAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA writes every failed probe of a sound card to the terminal; the failure SDL reports is all a player needs.
+// The library stays open so the handler is still the one in place when SDL loads it again.
+void QuietAlsa() {
+    static void* alsa = dlopen("libasound.so.2", RTLD_NOW);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (auto set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&IgnoreAlsa);
+}
+
+void WarnSilent(const std::string& why) { Debug::LogWarning("no sound device (" + why + "); the game runs silent"); }
 
 float Attenuation(const AudioSource& s, Vector3 at) {
     if (s.spatialBlend <= 0.f) return 1.f;
@@ -69,8 +83,9 @@ bool AudioSystem::VoiceHeld(const Voice& v) const {
 
 bool AudioSystem::OpenDevice() {
     if (device_) return true;
+    QuietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {
-        Debug::LogError(std::string("audio: cannot start SDL audio: ") + SDL_GetError());
+        WarnSilent(SDL_GetError());
         return false;
     }
     SDL_AudioSpec want{}, have{};
@@ -80,7 +95,7 @@ bool AudioSystem::OpenDevice() {
     want.samples = 1024;
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (!device_) {
-        Debug::LogError(std::string("audio: cannot open the output device: ") + SDL_GetError());
+        WarnSilent(SDL_GetError());
         return false;
     }
     SDL_PauseAudioDevice(device_, 0);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/runtime.h"
 #include "engine/input/screen.h"
 
 namespace engine {
@@ -131,7 +130,7 @@ void SdlInput::Handle(const SDL_Event& e) {
         case SDL_FINGERMOTION: HandleTouch(e.tfinger, false, false); break;
         case SDL_FINGERUP: HandleTouch(e.tfinger, false, true); break;
         case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP: SetKey(PadButton(e.cbutton.button), e.type == SDL_CONTROLLERBUTTONDOWN); break;
+        case SDL_CONTROLLERBUTTONUP: HandlePadButton(e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN); break;
         case SDL_CONTROLLERAXISMOTION: {
             float scale = 0.f;
             int axis = PadAxis(e.caxis.axis, scale);
@@ -139,18 +138,37 @@ void SdlInput::Handle(const SDL_Event& e) {
             break;
         }
         case SDL_CONTROLLERDEVICEADDED:
-            if (!pollEvents_) break;
             if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) pads_.push_back(pad);
             break;
-        case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && e.window.data1 > 0 && e.window.data2 > 0)
-                Screen::SetResolution(e.window.data1, e.window.data2);
-            break;
-        case SDL_QUIT:
-            if (Runtime* rt = Runtime::TryCurrent()) rt->Quit();
-            break;
+        case SDL_CONTROLLERDEVICEREMOVED: RemovePad(e.cdevice.which); break;
         default: break;
     }
+}
+
+// The d-pad reads as the two pad axes the input map names, the other buttons as joystick buttons.
+void SdlInput::HandlePadButton(Uint8 button, bool down) {
+    auto dpad = [&](int index) {
+        dpad_[static_cast<size_t>(index)] = down;
+        state_.joystickAxes[6] = static_cast<float>(dpad_[1]) - static_cast<float>(dpad_[0]);
+        state_.joystickAxes[7] = static_cast<float>(dpad_[2]) - static_cast<float>(dpad_[3]);
+    };
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: dpad(0); break;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: dpad(1); break;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: dpad(2); break;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: dpad(3); break;
+        default: SetKey(PadButton(button), down); break;
+    }
+}
+
+// A pad pulled out mid-tilt must not keep steering.
+void SdlInput::RemovePad(SDL_JoystickID id) {
+    SDL_GameController* pad = SDL_GameControllerFromInstanceID(id);
+    if (!pad || std::find(pads_.begin(), pads_.end(), pad) == pads_.end()) return;
+    SDL_GameControllerClose(pad);
+    std::erase(pads_, pad);
+    state_.joystickAxes = {};
+    dpad_ = {};
 }
 
 // SDL gives normalised finger positions with Y down; fingers are numbered by SDL's finger id.

@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL2/SDL.h>
 
+#include <array>
 #include <vector>
 
 #include "engine/input/input_source.h"
@@ -22,10 +23,13 @@ public:
 private:
     void HandleTouch(const SDL_TouchFingerEvent& finger, bool down, bool up);
     void SetKey(KeyCode key, bool down);
+    void HandlePadButton(Uint8 button, bool down);
+    void RemovePad(SDL_JoystickID id);
 
     bool pollEvents_;
     DeviceState state_;
     std::vector<SDL_GameController*> pads_;  // opened as they are plugged in, so their events arrive
+    std::array<bool, 4> dpad_{};             // left, right, up, down held
 };
 
 // The engine key for an SDL key, KeyCode::None when there is none.

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/reflection.h"
-#include "game/weapons/weapon.h"
+#include "game/weapons/weapon_values.h"
 
 namespace game {
 
@@ -14,7 +14,7 @@ struct WeaponUpgrade {
 
     ID id = ID::None;
     int32_t cost = 0;
-    Weapon::Values values;
+    WeaponValues values;
 
     int32_t Cost() const { return cost; }
 

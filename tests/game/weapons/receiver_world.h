@@ -25,6 +25,12 @@ public:
     void ApplyDamage(int amount) { calls.push_back("ApplyDamage " + std::to_string(amount)); }
 };
 
+// The player as blasts and the lean collider reach it: by its class name, taking whole points.
+class FakePlayer : public DamageLog {
+public:
+    static void Reflect(engine::Reflection<FakePlayer>& r) { r.Base<DamageLog>(); }
+};
+
 // Scene pieces the receiver tests put together.
 struct ReceiverWorld {
     engine::Runtime rt;

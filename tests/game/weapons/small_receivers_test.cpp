@@ -9,6 +9,8 @@
 #include "game/weapons/breakable_object.h"
 #include "game/weapons/explosion_destroy.h"
 #include "game/weapons/kill_on_exit.h"
+#include "game/weapons/lean_collider_damage.h"
+#include "tests/game/core/core_test_support.h"
 #include "game/frontend/ui_manager.h"
 #include "game/weapons/ufps__damage_sender.h"
 #include "game/weapons/ufps_damage_sender.h"
@@ -213,6 +215,23 @@ TEST(KillOnExit, APlayerLeavingTheLevelIsOfferedTheSaveMe) {
         EXPECT_EQ(button->falls, c.falls);
         EXPECT_EQ(panel->activeSelf(), c.falls > 0);
     }
+}
+
+TEST(LeanColliderDamage, PassesWholePointsToThePlayer) {
+    weapons_test::ReceiverWorld w;
+    game_test::MakeRegistry();
+    auto* lean = GameObject::Create("LeanCollider")->AddComponent<LeanColliderDamage>();
+    w.rt.RunFrames(1);
+    lean->ApplyDamage(12.9f);  // no player yet: nothing to pass on
+
+    engine::TypeRegistry::Info<weapons_test::FakePlayer>();
+    game_test::NameAs<weapons_test::FakePlayer>("FPSPlayer");
+    auto* player = GameObject::Create("Player")->AddComponent<weapons_test::FakePlayer>();
+    Locator::Add(player);
+    auto* late = GameObject::Create("LeanCollider")->AddComponent<LeanColliderDamage>();
+    w.rt.RunFrames(1);
+    late->gameObject()->SendMessage("ApplyDamage", 12.9f);
+    EXPECT_EQ(player->calls, std::vector<std::string>{"ApplyDamage 12"});
 }
 
 }  // namespace

@@ -69,23 +69,22 @@ TEST(BreakableObject, BreaksOnceWhenItsHitPointsRunOut) {
     EXPECT_EQ(crate->breakParticles->particleCount(), 5);
 }
 
-TEST(BreakableObject, GoesOnceItsParticlesAreGone) {
-    Breakable w;
-    engine::Ref<GameObject> crate = w.crate;
-    w.Make(true)->ApplyDamage(150.f);
-    w.rt.RunSeconds(0.3f);
-    EXPECT_TRUE(crate);
-    w.rt.RunSeconds(0.5f);
-    EXPECT_FALSE(crate);
-}
-
-TEST(BreakableObject, WithoutParticlesStaysHidden) {
-    Breakable w;
-    engine::Ref<GameObject> crate = w.crate;
-    w.Make(false)->ApplyDamage(150.f);
-    w.rt.RunSeconds(2.f);
-    ASSERT_TRUE(crate);
-    EXPECT_FALSE(w.mesh->enabled());
+TEST(BreakableObject, GoesOnceItsParticlesAreGoneAndWithoutThemStaysHidden) {
+    const struct {
+        bool particles;
+        bool thereLater;
+    } cases[] = {{true, false}, {false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.particles ? "with particles" : "without particles");
+        Breakable w;
+        engine::Ref<GameObject> crate = w.crate;
+        w.Make(c.particles)->ApplyDamage(150.f);
+        w.rt.RunSeconds(0.3f);  // the particles live half a second
+        ASSERT_TRUE(crate);
+        EXPECT_FALSE(w.mesh->enabled());
+        w.rt.RunSeconds(2.f);
+        EXPECT_EQ(static_cast<bool>(crate), c.thereLater);
+    }
 }
 
 TEST(AppleFall, AHitOrATouchLetsItFallOnce) {

@@ -19,7 +19,8 @@ struct WeaponAttachment {
     WeaponAttachType type() const { return _type; }
 
     static void Reflect(engine::Reflection<WeaponAttachment>& r) {
-        r.Field("_upgradeID", &WeaponAttachment::_upgradeID).Field("_type", &WeaponAttachment::_type)
+        r.Field("_upgradeID", &WeaponAttachment::_upgradeID, {"None", "Upgrade1", "Upgrade2", "Upgrade3"})
+            .Field("_type", &WeaponAttachment::_type, {"None", "Clip", "Scope", "Muzzle", "Other"})
             .Field("unlocked", &WeaponAttachment::unlocked).Field("on", &WeaponAttachment::on);
     }
 };

@@ -19,7 +19,9 @@ struct WeaponUpgrade {
     int32_t Cost() const { return cost; }
 
     static void Reflect(engine::Reflection<WeaponUpgrade>& r) {
-        r.Field("id", &WeaponUpgrade::id).Field("cost", &WeaponUpgrade::cost).Field("values", &WeaponUpgrade::values);
+        r.Field("id", &WeaponUpgrade::id, {"None", "Upgrade1", "Upgrade2", "Upgrade3"})
+            .Field("cost", &WeaponUpgrade::cost)
+            .Field("values", &WeaponUpgrade::values);
     }
 };
 

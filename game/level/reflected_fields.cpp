@@ -1,0 +1,69 @@
+#include "game/level/reflected_fields.h"
+
+#include <cmath>
+
+#include "engine/core/component.h"
+#include "engine/core/reflection.h"
+
+namespace game {
+
+namespace {
+// Notes every object it is asked to write; reads nothing.
+struct Collector : engine::RefCodec {
+    mutable std::vector<engine::Object*> seen;
+    engine::Json Encode(const engine::Object* object) const override {
+        if (object) seen.push_back(const_cast<engine::Object*>(object));
+        return nullptr;
+    }
+    engine::Object* Decode(const engine::Json&) const override { return nullptr; }
+};
+
+bool NamedOrBase(const engine::TypeInfo& info, const std::string& className) {
+    if (info.name == className) return true;
+    for (const auto& base : info.bases)
+        if (NamedOrBase(*base.info, className)) return true;
+    return false;
+}
+
+// The field of that name on the component, with the pointer its accessors expect.
+const engine::FieldInfo* FindField(const engine::Component& component, const std::string& field, void*& self) {
+    const engine::TypeInfo* info = engine::TypeRegistry::Of(component);
+    if (!info || !info->fromComponent) return nullptr;
+    return info->FindField(field, info->fromComponent(const_cast<engine::Component*>(&component)), self);
+}
+}  // namespace
+
+bool ReflectedFields::IsA(const engine::Component& component, const std::string& className) {
+    const engine::TypeInfo* info = engine::TypeRegistry::Of(component);
+    return info && NamedOrBase(*info, className);
+}
+
+std::vector<engine::Object*> ReflectedFields::References(engine::Component& component, const std::string& field) {
+    void* self = nullptr;
+    const engine::FieldInfo* info = FindField(component, field, self);
+    if (!info) return {};
+    Collector collector;
+    info->write(self, collector);
+    return collector.seen;
+}
+
+std::optional<double> ReflectedFields::Number(const engine::Component& component, const std::string& field) {
+    void* self = nullptr;
+    const engine::FieldInfo* info = FindField(component, field, self);
+    if (!info) return std::nullopt;
+    engine::Json value = info->write(self, engine::NoReferences());
+    if (!value.is_number()) return std::nullopt;
+    return value.get<double>();
+}
+
+bool ReflectedFields::SetNumber(engine::Component& component, const std::string& field, double value) {
+    void* self = nullptr;
+    const engine::FieldInfo* info = FindField(component, field, self);
+    if (!info) return false;
+    const bool integral = info->write(self, engine::NoReferences()).is_number_integer();
+    info->read(self, integral ? engine::Json(static_cast<long long>(std::trunc(value))) : engine::Json(value),
+               engine::NoReferences());
+    return true;
+}
+
+}  // namespace game

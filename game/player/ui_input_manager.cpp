@@ -1,6 +1,7 @@
 #include "game/player/ui_input_manager.h"
 
 #include "engine/core/runtime.h"
+#include "engine/input/input.h"
 #include "game/frontend/ui_button.h"
 #include "game/player/ui_movement_touch.h"
 
@@ -32,6 +33,30 @@ void UIInputManager::Reflect(engine::Reflection<UIInputManager>& r) {
 
 void UIInputManager::Awake() {
     if (!Instance()) TheInstance() = engine::Ref<UIInputManager>(this);
+}
+
+void UIInputManager::OnEnable() {
+    auto& virtualInput = engine::Input::virtualInput();
+    if (!m_JumpButton || virtualInput.FindButton("Jump")) return;  // another control feeds it
+    jump_ = virtualInput.RegisterButton("Jump");
+    jumpSource_ = m_JumpButton;
+    std::weak_ptr<engine::VirtualButton> button = jump_;
+    auto press = [button] { if (auto b = button.lock()) b->Pressed(); };
+    auto release = [button] { if (auto b = button.lock()) b->Released(); };
+    jumpTokens_[0] = m_JumpButton->down.Add(press);
+    jumpTokens_[1] = m_JumpButton->up.Add(release);
+    jumpTokens_[2] = m_JumpButton->exit.Add(release);
+}
+
+void UIInputManager::OnDisable() {
+    if (!jump_) return;
+    if (jumpSource_) {
+        jumpSource_->down.Remove(jumpTokens_[0]);
+        jumpSource_->up.Remove(jumpTokens_[1]);
+        jumpSource_->exit.Remove(jumpTokens_[2]);
+    }
+    engine::Input::virtualInput().UnregisterButton("Jump");
+    jump_.reset();
 }
 
 float UIInputManager::GetLookX() const { return m_MoveCamera ? m_MoveCamera->GetLookX() : 0.f; }

@@ -1,7 +1,13 @@
 #pragma once
+#include <memory>
+
 #include "engine/core/behaviour.h"
 #include "engine/core/reflection.h"
 #include "engine/core/ref.h"
+
+namespace engine {
+class VirtualButton;
+}
 
 namespace game {
 
@@ -43,10 +49,17 @@ public:
     float GetLookY() const;
 
     void Awake() override;
+    // The jump button also feeds the virtual "Jump" button while the canvas is up.
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     static bool Held(const engine::Ref<UIButton>& button);
     static bool Take(const engine::Ref<UIButton>& button);
+
+    std::shared_ptr<engine::VirtualButton> jump_;
+    engine::Ref<UIButton> jumpSource_;
+    int jumpTokens_[3] = {0, 0, 0};
 };
 
 }  // namespace game

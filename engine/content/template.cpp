@@ -45,6 +45,17 @@ std::optional<std::string> Template::NameIn(const Json& value) {
     return it->get<std::string>();
 }
 
+std::optional<Json> Template::RootFields(const std::string& component) const {
+    if (!plan_ || plan_->roots.empty()) return std::nullopt;
+    for (const ComponentPlan& c : plan_->roots.front()->components) {
+        if (!c.info || c.info->name != component) continue;
+        Json fields = Json::object();
+        for (const auto& [name, value] : c.fields) fields[name] = value.value;
+        return fields;
+    }
+    return std::nullopt;
+}
+
 GameObject* Template::Instantiate(Transform* parent) const { return Make(parent, std::nullopt, std::nullopt); }
 
 GameObject* Template::Instantiate(Vector3 position, Quaternion rotation, Transform* parent) const {

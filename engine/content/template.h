@@ -35,6 +35,11 @@ public:
     // position and rotation in world space.
     GameObject* Instantiate(Vector3 position, Quaternion rotation, Transform* parent = nullptr) const;
 
+    // The fields content sets on the root object's first component of that registered class, overrides
+    // applied, as {"field": value}; nothing when the root has no such component. Records that tell their
+    // templates apart by a field (a weapon's identifier) read it here without making a copy.
+    std::optional<Json> RootFields(const std::string& component) const;
+
     friend bool operator==(const Template& a, const Template& b) { return a.plan_ == b.plan_; }
 
 private:

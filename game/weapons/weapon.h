@@ -1,37 +1,44 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 
+#include "engine/core/behaviour.h"
 #include "engine/core/reflection.h"
+#include "game/weapons/weapon_attachment_manager.h"
+#include "game/weapons/weapon_id.h"
+#include "game/weapons/weapon_values.h"
 
 namespace game {
 
-// The player's weapon. Here only its value record; the component itself belongs to weapon firing.
-struct Weapon {
-    // Damage per pellet, seconds between shots, ray length and zoomed field of view.
-    struct Values {
-        int32_t damage = 0;
-        float fireRate = 0.f;
-        float range = 0.f;
-        float fov = 0.f;
+class WeaponStats;
 
-        Values() = default;
-        Values(int32_t damage, float fireRate, float range, float fov)
-            : damage(damage), fireRate(fireRate), range(range), fov(fov) {}
+// A weapon the player holds: guns, bows, wands, blades and bare hands. Here its identity and current values;
+// the bought upgrades are folded into the editor's base values when the weapon starts.
+class Weapon : public engine::Behaviour {
+public:
+    using Values = WeaponValues;
 
-        // An upgrade's positive fireRate shortens the shot interval; the left fov always stays.
-        friend Values operator+(const Values& l, const Values& r) {
-            return {l.damage + r.damage, l.fireRate - r.fireRate, l.range + r.range, l.fov};
-        }
-        friend Values operator-(const Values& l, const Values& r) {
-            return {l.damage - r.damage, l.fireRate + r.fireRate, l.range - r.range, l.fov};
-        }
-        friend bool operator==(const Values&, const Values&) = default;
+    WeaponID id = WeaponID::Unarmed;
+    std::shared_ptr<WeaponStats> stats;
+    Values _values;  // the base values in the editor; the upgraded ones once the weapon started
+    WeaponAttachmentManager attachmentManager;
 
-        static void Reflect(engine::Reflection<Values>& r) {
-            r.Field("damage", &Values::damage).Field("fireRate", &Values::fireRate).Field("range", &Values::range)
-                .Field("fov", &Values::fov);
-        }
-    };
+    static void Reflect(engine::Reflection<Weapon>& r);
+
+    int32_t damage() const { return _values.damage; }
+    float fireRate() const { return _values.fireRate; }
+    float range() const { return _values.range; }
+    float fov() const { return _values.fov; }
+    const Values& values() const { return _values; }
+    void values(const Values& value) { _values = value; }
+    WeaponStats* Stats() const { return stats.get(); }
+    WeaponAttachmentManager& AttachmentManager() { return attachmentManager; }
+
+    // Folds the upgrades that are bought and switched on into the values; without stats they stay as set.
+    void SetCurrentValues();
+    // Takes the identifier from the object's name: the last one, in number order, whose name equals the
+    // object's name or contains it, ignoring case. For setting weapons up in the editor.
+    void SetID();
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/weapons/weapon_id.h"
 
+#include <algorithm>
 #include <array>
 
 namespace game {
@@ -23,3 +24,17 @@ std::string ToString(WeaponID id) {
 }
 
 }  // namespace game
+
+void engine::FieldCodec<game::WeaponID>::Read(const Json& j, game::WeaponID& id, const RefCodec&) {
+    using game::kWeaponIDCount;
+    if (j.is_string()) {
+        const auto& names = game::kNames;
+        auto it = std::find(names.begin(), names.end(), j.get<std::string>());
+        if (it == names.end()) throw FieldError("no weapon named " + j.dump());
+        id = static_cast<game::WeaponID>(it - names.begin());
+    } else if (j.is_number_integer() && j.get<int64_t>() >= 0 && j.get<int64_t>() < kWeaponIDCount) {
+        id = static_cast<game::WeaponID>(j.get<int>());
+    } else {
+        throw FieldError("expected a weapon name or 0 to " + std::to_string(kWeaponIDCount - 1) + ", got " + j.dump());
+    }
+}

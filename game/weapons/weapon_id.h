@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/reflection.h"
+
 namespace game {
 
 // Weapon identifiers. The numbers are saved and passed around, so the order is fixed; the value names double
@@ -21,3 +23,10 @@ inline constexpr int kWeaponIDCount = 57;
 std::string ToString(WeaponID id);
 
 }  // namespace game
+
+// Content names weapons as declared ("AK47") or by number.
+template <>
+struct engine::FieldCodec<game::WeaponID> {
+    static Json Write(const game::WeaponID& id, const RefCodec&) { return game::ToString(id); }
+    static void Read(const Json& j, game::WeaponID& id, const RefCodec&);
+};

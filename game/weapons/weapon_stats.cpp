@@ -22,7 +22,10 @@ Weapon::Values WeaponStats::GetValues(Weapon::Values values, const FirstEnabled&
 }
 
 void WeaponStats::Reflect(engine::Reflection<WeaponStats>& r) {
-    r.Field("_id", &WeaponStats::id_).Field("cost", &WeaponStats::cost_).Field("upgrade", &WeaponStats::upgrade_);
+    r.Field("_id", &WeaponStats::id_)
+        .Field("cost", &WeaponStats::cost_)
+        .Field("_weapon", &WeaponStats::weapon_)
+        .Field("upgrade", &WeaponStats::upgrade_);
 }
 
 // Loaded from content/data/<Name>.json and shared by every weapon and shop entry naming it.

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/content/template.h"
 #include "engine/core/reflection.h"
 #include "game/weapons/weapon.h"
 #include "game/weapons/weapon_attach_type.h"
@@ -23,6 +24,8 @@ public:
         : id_(id), cost_(cost), upgrade_(std::move(upgrade)) {}
 
     WeaponID id() const { return id_; }
+    // The weapon's template, for the shop and the pickups.
+    const engine::Template& weapon() const { return weapon_; }
     int32_t WeaponCost() const { return cost_; }
     const std::vector<WeaponUpgrade>& Upgrade() const { return upgrade_; }
 
@@ -37,6 +40,7 @@ public:
 private:
     WeaponID id_ = WeaponID::Unarmed;
     int32_t cost_ = 0;
+    engine::Template weapon_;
     std::vector<WeaponUpgrade> upgrade_;
 };
 

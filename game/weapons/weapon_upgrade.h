@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/reflection.h"
-#include "game/weapons/weapon.h"
+#include "game/weapons/weapon_values.h"
 
 namespace game {
 
@@ -14,12 +14,14 @@ struct WeaponUpgrade {
 
     ID id = ID::None;
     int32_t cost = 0;
-    Weapon::Values values;
+    WeaponValues values;
 
     int32_t Cost() const { return cost; }
 
     static void Reflect(engine::Reflection<WeaponUpgrade>& r) {
-        r.Field("id", &WeaponUpgrade::id).Field("cost", &WeaponUpgrade::cost).Field("values", &WeaponUpgrade::values);
+        r.Field("id", &WeaponUpgrade::id, {"None", "Upgrade1", "Upgrade2", "Upgrade3"})
+            .Field("cost", &WeaponUpgrade::cost)
+            .Field("values", &WeaponUpgrade::values);
     }
 };
 

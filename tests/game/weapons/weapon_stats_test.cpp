@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 #include "game/weapons/weapon_type.h"
 
@@ -27,6 +28,26 @@ TEST(WeaponID, NumbersAndNamesAreFixed) {
     EXPECT_EQ(static_cast<int>(WeaponType::BlowForward), 14);
     EXPECT_EQ(ToString(Slot::Upgrade3), "Upgrade3");
     EXPECT_EQ(ToString(WeaponAttachType::Muzzle), "Muzzle");
+}
+
+TEST(WeaponID, ContentNamesWeaponsByNameOrNumber) {
+    const struct {
+        engine::Json written;
+        std::optional<WeaponID> read;  // none: refused
+    } cases[] = {{"AK_47", WeaponID::AK_47}, {"GreenSaber", WeaponID::GreenSaber}, {0, WeaponID::Unarmed},
+                 {56, WeaponID::GrenadeLauncher}, {57, std::nullopt}, {-1, std::nullopt}, {"ak47", std::nullopt},
+                 {2.5, std::nullopt}, {nullptr, std::nullopt}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written.dump());
+        WeaponID id = WeaponID::Machete;
+        if (c.read) {
+            engine::FieldCodec<WeaponID>::Read(c.written, id, engine::NoReferences());
+            EXPECT_EQ(id, *c.read);
+        } else {
+            EXPECT_THROW(engine::FieldCodec<WeaponID>::Read(c.written, id, engine::NoReferences()), engine::FieldError);
+        }
+    }
+    EXPECT_EQ(engine::FieldCodec<WeaponID>::Write(WeaponID::Katana, engine::NoReferences()), "Katana");
 }
 
 TEST(WeaponValues, AddingShortensTheIntervalAndKeepsTheLeftFov) {

@@ -1,0 +1,101 @@
+#include "game/weapons/character_damage.h"
+
+#include <algorithm>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/assets.h"
+#include "engine/core/game_object.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "game/core/locator.h"
+#include "game/core/messages.h"
+#include "game/level/dynamic_difficulty_manager.h"
+#include "game/player/named_fields.h"
+#include "game/player/power_up_levels.h"
+
+namespace game {
+
+namespace {
+constexpr float kFlashSeconds = 0.5f;
+constexpr float kAlertedRangeFactor = 3.f;
+
+// With no ladder in the level everything plays at the base difficulty.
+float CurrentDifficulty() {
+    DynamicDifficultyManager* ladder = Locator::Get<DynamicDifficultyManager>();
+    return ladder ? ladder->GetDifficulty() : 1.f;
+}
+}  // namespace
+
+void CharacterDamage::Reflect(engine::Reflection<CharacterDamage>& r) {
+    r.Field("hitPoints", &CharacterDamage::hitPoints)
+        .Field("dieSound", &CharacterDamage::dieSound)
+        .Field("notParent", &CharacterDamage::notParent)
+        .Method(messages::kDie, &CharacterDamage::Die)
+        .Method(messages::kRecalculateDifficulty, &CharacterDamage::RecalculateDifficulty);
+}
+
+engine::Vector3 CharacterDamage::position() const { return transform()->position(); }
+
+void CharacterDamage::Start() {
+    AIComponent = NamedFields::Find(gameObject(), "AI");
+    baseHitPoints_ = hitPoints;
+    difficulty_ = CurrentDifficulty();
+    hitPoints = baseHitPoints_ * difficulty_;
+    m_SkinnedMeshRenderer = GetComponentInChildren<engine::SkinnedMeshRenderer>();
+    if (m_SkinnedMeshRenderer && m_SkinnedMeshRenderer->sharedMaterial())
+        OriginalColour = m_SkinnedMeshRenderer->sharedMaterial()->color();
+}
+
+void CharacterDamage::RecalculateDifficulty() {
+    const float current = CurrentDifficulty();
+    const float full = baseHitPoints_ * difficulty_;
+    if (full > 0.f) hitPoints = hitPoints / full * baseHitPoints_ * current;
+    difficulty_ = current;
+}
+
+void CharacterDamage::ApplyDamage(float damage, engine::Vector3, engine::Vector3) {
+    if (hitPoints <= 0.f) return;
+    hitPoints = std::max(hitPoints - damage * PowerUpLevels::EnemyDamageFactor(), 0.f);
+    Alert();
+    StopRoutine("FlashDamage");
+    if (hitPoints > 0.f) StartRoutine("FlashDamage", FlashDamage());
+    else SendMessage(messages::kDie);
+}
+
+// Once: a soldier hit again does not see ever farther.
+void CharacterDamage::Alert() {
+    if (alerted_ || !AIComponent) return;
+    alerted_ = true;
+    const float range = NamedFields::Get<float>(AIComponent.get(), "attackRange", 0.f);
+    NamedFields::Set<float>(AIComponent.get(), "attackRange", range * kAlertedRangeFactor);
+}
+
+engine::Routine CharacterDamage::FlashDamage() {
+    if (!m_SkinnedMeshRenderer) co_return;
+    m_SkinnedMeshRenderer->material()->SetColor(engine::Color::red());
+    co_await engine::WaitForSeconds{kFlashSeconds};
+    if (m_SkinnedMeshRenderer) m_SkinnedMeshRenderer->material()->SetColor(OriginalColour);
+}
+
+void CharacterDamage::Die() {
+    if (dieSound) engine::AudioSource::PlayClipAtPoint(dieSound, position());
+    engine::Transform* parent = transform()->parent();
+    Destroy(notParent && parent ? parent->gameObject() : gameObject());
+}
+
+void CharacterDamage::CopyTransformsRecurse(const engine::Transform* src, engine::Transform* dst) {
+    dst->SetPosition(src->position());
+    dst->SetRotation(src->rotation());
+    for (int i = 0; i < dst->childCount(); ++i) {
+        engine::Transform* child = dst->GetChild(i);
+        for (int j = 0; j < src->childCount(); ++j) {
+            const engine::Transform* match = src->GetChild(j);
+            if (match->gameObject()->name != child->gameObject()->name) continue;
+            CopyTransformsRecurse(match, child);
+            break;
+        }
+    }
+}
+
+ENGINE_REGISTER_COMPONENT(CharacterDamage);
+
+}  // namespace game

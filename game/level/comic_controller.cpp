@@ -3,6 +3,8 @@
 #include "engine/core/transform.h"
 #include "game/core/locator.h"
 #include "game/core/scene_management.h"
+#include "game/frontend/i_loading_screen.h"
+#include "game/frontend/ui_manager.h"
 
 namespace game {
 
@@ -14,7 +16,7 @@ void ComicController::Reflect(engine::Reflection<ComicController>& r) {
 }
 
 void ComicController::OnEnable() {
-    if (!managerUI) managerUI = Locator::GetByTypeName("UIManager");
+    if (!managerUI) managerUI = engine::Ref<UIManager>(Locator::Get<UIManager>());
     for (auto& page : m_ComicImages)
         if (page) page->SetActive(false);
     StartRoutine("StartComics", StartComics());
@@ -41,9 +43,7 @@ void ComicController::changeLevel() {
     gameObject()->SetActive(false);
     HidePanels();
     if (!managerUI) return;
-    // The loading screen shows the progress while the level loads.
-    if (engine::Behaviour* loader = Locator::GetByTypeName("UILoading"))
-        engine::TypeRegistry::Call(*loader, "LoadAsync", scenes::kLevel1);
+    if (ILoadingScreen* loader = managerUI->Loader()) loader->LoadAsync(scenes::kLevel1);
 }
 
 void ComicController::HidePanels() {

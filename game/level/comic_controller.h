@@ -8,10 +8,12 @@
 
 namespace game {
 
+class UIManager;
+
 // Plays the intro comic page by page, panel by panel, then starts the first level through the loading screen.
 class ComicController : public engine::Behaviour {
 public:
-    engine::Ref<engine::Behaviour> managerUI;  // the UI manager; looked up in the registry when empty
+    engine::Ref<UIManager> managerUI;  // looked up in the registry when empty
     float m_TimeBetweenSlides = 2.f;           // seconds each panel stays alone before the next one shows
     std::vector<engine::Ref<engine::GameObject>> m_ComicImages;  // pages in order; a page's children are its panels
 

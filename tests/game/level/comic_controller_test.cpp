@@ -5,6 +5,8 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "game/frontend/i_loading_screen.h"
+#include "game/frontend/ui_manager.h"
 #include "tests/game/core/core_test_support.h"
 
 namespace {
@@ -13,19 +15,16 @@ using engine::GameObject;
 using game::ComicController;
 using game::Locator;
 
-struct FakeUIManager : engine::Behaviour {
-    void Awake() override { Locator::Add(this); }
-};
-
-struct FakeLoading : engine::Behaviour {
+struct FakeLoading : engine::Behaviour, game::ILoadingScreen {
     static inline std::string loaded;
     static inline double loadedAt = -1;
-    void Awake() override { Locator::Add(this); }
-    void LoadAsync(std::string scene) {
+    void LoadAsync(const std::string& scene) override {
         loaded = scene;
         loadedAt = engine::Time::time();
     }
-    static void Reflect(engine::Reflection<FakeLoading>& r) { r.Method("LoadAsync", &FakeLoading::LoadAsync); }
+    void LoadAsync(const std::string& scene, std::function<void()>) override { LoadAsync(scene); }
+    void AddOnClose(std::function<void()>) override {}
+    static void Reflect(engine::Reflection<FakeLoading>&) {}
 };
 
 constexpr float kFrame = 1.f / 64.f;  // exact in binary, so waits end on exact frames
@@ -41,8 +40,6 @@ protected:
 
     void SetUp() override {
         game_test::MakeRegistry();
-        game_test::NameAs<FakeUIManager>("UIManager");
-        game_test::NameAs<FakeLoading>("UILoading");
         FakeLoading::loaded.clear();
         FakeLoading::loadedAt = -1;
     }
@@ -51,8 +48,10 @@ protected:
     void LoadComic(bool withUI) {
         engine::SceneManager::RegisterScene("Comic", [this, withUI] {
             if (withUI) {
-                GameObject::Create("UI")->AddComponent<FakeUIManager>();
-                GameObject::Create("Loading")->AddComponent<FakeLoading>();
+                GameObject* ui = GameObject::Create("UI");
+                ui->SetActive(false);
+                ui->AddComponent<game::UIManager>()->loader = GameObject::Create("Loading", ui->transform())->AddComponent<FakeLoading>();
+                ui->SetActive(true);
             }
             GameObject* root = GameObject::Create("Comic");
             comic = root->AddComponent<ComicController>();

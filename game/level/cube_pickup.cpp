@@ -9,6 +9,7 @@
 #include "game/core/locator.h"
 #include "game/level/block_currency.h"
 #include "game/level/cube_pickup_manager.h"
+#include "game/level/point_system_manager.h"
 
 namespace game {
 
@@ -77,8 +78,7 @@ void CubePickup::OnCollect() {
     BlockCurrency::Add(1);
     if (!manager) return;
     manager->PlaySound();
-    if (engine::Behaviour* points = manager->PointSystem())
-        engine::TypeRegistry::Call(*points, "SetEnemyBlockPoints", {});
+    if (PointSystemManager* points = manager->PointSystem()) points->SetEnemyBlockPoints();
 }
 
 ENGINE_REGISTER_COMPONENT(CubePickup);

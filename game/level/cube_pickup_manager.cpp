@@ -4,6 +4,7 @@
 #include "engine/math/random.h"
 #include "game/core/locator.h"
 #include "game/level/cube_pickup.h"
+#include "game/level/point_system_manager.h"
 
 namespace game {
 
@@ -53,8 +54,8 @@ engine::Behaviour* CubePickupManager::Player() {
     return player.get();
 }
 
-engine::Behaviour* CubePickupManager::PointSystem() {
-    if (!pointSystem) pointSystem = Locator::GetByTypeName("PointSystemManager");
+PointSystemManager* CubePickupManager::PointSystem() {
+    if (!pointSystem) pointSystem = Locator::Get<PointSystemManager>();
     return pointSystem.get();
 }
 

@@ -16,6 +16,7 @@
 namespace game {
 
 class CubePickup;
+class PointSystemManager;
 
 // The level's pool of currency cubes: every kill bursts ten of them out of the dead enemy's colours.
 class CubePickupManager : public engine::Behaviour {
@@ -23,7 +24,7 @@ public:
     static constexpr int CubesPerEnemy = 10;
 
     engine::Ref<engine::Behaviour> player;  // the FPSPlayer, found by class name
-    engine::Ref<engine::Behaviour> pointSystem;  // the PointSystemManager, found by class name
+    engine::Ref<PointSystemManager> pointSystem;
     engine::Ref<engine::Transform> poolTransform;  // parent of the pooled cubes
     engine::Ref<engine::GameObject> CubeTemplate;
     std::shared_ptr<engine::AudioClip> pickupSound;
@@ -37,7 +38,7 @@ public:
     void SpawnBlocks(engine::Vector3 position, const std::shared_ptr<engine::Material>& material);
     void PlaySound();
     // Looked up when missing: the point system's scene arrives after the level's first frame.
-    engine::Behaviour* PointSystem();
+    PointSystemManager* PointSystem();
     engine::Behaviour* Player();
 
     void Awake() override;

@@ -18,6 +18,7 @@
 #include "game/level/cube_pickup_manager.h"
 #include "game/level/cube_pickup_ui.h"
 #include "game/level/cubes_amount_text.h"
+#include "game/level/point_system_manager.h"
 #include "tests/game/core/core_test_support.h"
 
 namespace {
@@ -29,15 +30,6 @@ using game::BlockCurrency;
 
 struct FakePlayer : engine::Behaviour {
     void Awake() override { game::Locator::Add(this); }
-};
-
-struct FakePointSystem : engine::Behaviour {
-    int points = 0;
-    void Awake() override { game::Locator::Add(this); }
-    void SetEnemyBlockPoints() { points += 10; }
-    static void Reflect(engine::Reflection<FakePointSystem>& r) {
-        r.Method("SetEnemyBlockPoints", &FakePointSystem::SetEnemyBlockPoints);
-    }
 };
 
 TEST(BlockCurrencyTest, AddIsCappedButNeverLowersAndRemoveStopsAtZero) {
@@ -79,7 +71,6 @@ protected:
         std::string error;
         ASSERT_TRUE(engine::Content::Install(error)) << error;
         game_test::NameAs<FakePlayer>("FPSPlayer");
-        game_test::NameAs<FakePointSystem>("PointSystemManager");
         game_test::MakeRegistry();
         engine::SceneManager::LoadScene("Level3");
         rt.RunFrames(1);
@@ -141,7 +132,7 @@ TEST_F(CubePoolTest, BurstColoursComeFromTheBodyBlocksOfTheTexture) {
 }
 
 TEST_F(CubePoolTest, ACubeWithinGrabDistanceFliesInAndCountsForBalanceAndScore) {
-    auto* points = GameObject::Create("Points")->AddComponent<FakePointSystem>();  // arrives after Start
+    auto* points = GameObject::Create("Points")->AddComponent<game::PointSystemManager>();  // arrives after Start
     BlockCurrency::SetBalance(5);
     game::CubePickup* cube = manager->pool[0].get();
     cube->m_OutwardForce = cube->m_UpForce = 0;
@@ -158,7 +149,8 @@ TEST_F(CubePoolTest, ACubeWithinGrabDistanceFliesInAndCountsForBalanceAndScore) 
     player->transform()->SetPosition(at + Vector3(2.4f, -0.5f, 0.f));
     ASSERT_TRUE(rt.RunUntil([&] { return !cube->gameObject()->activeSelf(); }, 1.f));
     EXPECT_EQ(BlockCurrency::Balance(), 6);
-    EXPECT_EQ(points->points, 10);
+    EXPECT_EQ(points->CollectingEnemyBlocks, 10);
+    EXPECT_EQ(points->EnemyBlocksCollected, 1);
     rt.RunFrames(5);
     EXPECT_EQ(BlockCurrency::Balance(), 6);
 }

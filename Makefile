@@ -1,7 +1,7 @@
 # Two entry points for a fresh machine: `make play` and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build play test test-sanitize fuzz-smoke bench
+.PHONY: deps build play test test-sanitize fuzz-smoke fuzz bench
 
 deps:
 	@bash scripts/install-deps.sh
@@ -24,6 +24,10 @@ test-sanitize: deps
 
 fuzz-smoke: deps
 	@bash scripts/fuzz-smoke.sh
+
+# Every fuzz target for FUZZ_SECONDS (default 300) each.
+fuzz: deps
+	@bash scripts/fuzz.sh
 
 bench: build
 	@for b in build/bench_*; do [ -x "$$b" ] && "$$b"; done

@@ -1,6 +1,4 @@
 // voxel-shooter: runs the game from content/, in a window or headless.
-#include <SDL2/SDL.h>
-
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -9,15 +7,12 @@
 #include <optional>
 #include <string>
 
-#include "engine/audio/audio_system.h"
 #include "engine/content/content.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
-#include "engine/input/input.h"
-#include "engine/input/sdl_input.h"
-#include "engine/render/gl_renderer.h"
 #include "engine/services/application.h"
+#include "engine/window/window_driver.h"
 
 namespace {
 
@@ -98,58 +93,6 @@ void RunHeadless(engine::Runtime& rt, const Options& o) {
     else rt.RunSeconds(static_cast<float>(o.seconds.value_or(1.0)));
 }
 
-// False with a message when there is no display or no GL context.
-bool RunWindowed(engine::Runtime& rt, const Options& o, std::string& error) {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        error = std::string("can't start the video system: ") + SDL_GetError();
-        return false;
-    }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_Window* window = SDL_CreateWindow("Voxel Shooter", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
-                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
-    SDL_GLContext gl = window ? SDL_GL_CreateContext(window) : nullptr;
-    if (!gl) {
-        error = std::string("can't open a window with OpenGL 3.3: ") + SDL_GetError();
-        if (window) SDL_DestroyWindow(window);
-        SDL_Quit();
-        return false;
-    }
-    SDL_GL_SetSwapInterval(1);
-    engine::GlRenderer& renderer = rt.Module<engine::GlRenderer>();
-    // Sound is a nicety: without an output device the game plays on silently.
-    engine::AudioSystem::Current().OpenDevice();
-    // The window's events feed the input layer, which then needs no polling of its own.
-    auto input = std::make_unique<engine::SdlInput>(false);
-    engine::SdlInput* events = input.get();
-    engine::Input::SetSource(std::move(input));
-    Uint64 last = SDL_GetPerformanceCounter();
-    bool paused = false;
-    while (!rt.quitRequested() && !Done(rt, o)) {
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-            events->Handle(event);
-            if (event.type == SDL_QUIT) engine::Application::Quit();
-            if (event.type != SDL_WINDOWEVENT) continue;
-            // A minimised window is the desktop's counterpart of a game sent to the background.
-            bool away = event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_HIDDEN;
-            bool back = event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN;
-            if ((away && !paused) || (back && paused)) engine::Application::NotifyPaused(paused = away);
-        }
-        if (rt.quitRequested()) break;
-        Uint64 now = SDL_GetPerformanceCounter();
-        rt.Frame(static_cast<float>(static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency())));
-        last = now;
-        SDL_GL_SwapWindow(window);
-    }
-    renderer.Release();
-    SDL_GL_DeleteContext(gl);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
-    return true;
-}
-
 int Fail(const std::string& message, int code) {
     std::fprintf(stderr, "voxel-shooter: %s\n", message.c_str());
     return code;
@@ -176,7 +119,7 @@ int main(int argc, char** argv) {
     if (engine::SceneManager::GetActiveScene().name != scene)
         return Fail("content error: scene '" + scene + "' couldn't be loaded", 1);
     if (options.headless) RunHeadless(rt, options);
-    else if (!RunWindowed(rt, options, error)) return Fail(error, 1);
+    else if (!engine::WindowDriver::Run(rt, [&] { return Done(rt, options); }, error)) return Fail(error, 1);
     engine::Application::Quit();
     if (int errors = engine::Content::errorCount())
         return Fail("content error: " + std::to_string(errors) + " scene or template load(s) refused during the run", 1);

@@ -1,7 +1,9 @@
 // Navigation costs against the frame budget: building the mesh of a 64 x 64 block level, and one frame of
-// the crowd with 10, 50 and 200 agents walking between random points.
+// the crowd as it grows from 10 to 500 agents, walking between random points or chasing one moving target
+// that every agent is given again each frame, as enemies do with the player.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -44,16 +46,21 @@ void BM_BuildBlockLevel64(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildBlockLevel64)->Unit(benchmark::kMillisecond);
 
-void BM_CrowdFrame(benchmark::State& state) {
-    engine::Runtime rt;
-    MakeBlockLevel();
+std::vector<engine::NavMeshAgent*> SpawnAgents(int count) {
     std::vector<engine::NavMeshAgent*> agents;
-    for (int i = 0; i < state.range(0); ++i) {
+    for (int i = 0; i < count; ++i) {
         auto* go = engine::GameObject::Create("Agent");
         go->transform()->SetPosition(RandomFloorPoint());
         agents.push_back(go->AddComponent<engine::NavMeshAgent>());
         agents.back()->SetDestination(RandomFloorPoint());
     }
+    return agents;
+}
+
+void BM_CrowdFrame(benchmark::State& state) {
+    engine::Runtime rt;
+    MakeBlockLevel();
+    std::vector<engine::NavMeshAgent*> agents = SpawnAgents(static_cast<int>(state.range(0)));
     rt.RunFrames(10);
     // Includes what the game's AI does each frame: polling the remaining distance and retargeting.
     for (auto _ : state) {
@@ -62,6 +69,23 @@ void BM_CrowdFrame(benchmark::State& state) {
         rt.Frame(1.f / 60.f);
     }
 }
-BENCHMARK(BM_CrowdFrame)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CrowdFrame)->Arg(10)->Arg(50)->Arg(200)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+// The target walks a circle through the middle of the level at running speed.
+void BM_CrowdChaseFrame(benchmark::State& state) {
+    engine::Runtime rt;
+    MakeBlockLevel();
+    std::vector<engine::NavMeshAgent*> agents = SpawnAgents(static_cast<int>(state.range(0)));
+    float angle = 0.f;
+    auto target = [&] { return Vector3(kSide / 2 + 10.f * std::cos(angle), 0.f, kSide / 2 + 10.f * std::sin(angle)); };
+    auto frame = [&] {
+        angle += 0.4f / 60.f;
+        for (engine::NavMeshAgent* a : agents) a->SetDestination(target());
+        rt.Frame(1.f / 60.f);
+    };
+    for (int i = 0; i < 60; ++i) frame();
+    for (auto _ : state) frame();
+}
+BENCHMARK(BM_CrowdChaseFrame)->Arg(10)->Arg(50)->Arg(200)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

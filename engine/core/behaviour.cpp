@@ -1,11 +1,29 @@
 #include "engine/core/behaviour.h"
 
+#include <unordered_map>
+
+#include "engine/core/behaviour_hooks.h"
+
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
+#include "engine/core/guard.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 
 namespace engine {
+
+namespace {
+std::unordered_map<std::type_index, uint8_t>& HookTable() {
+    static std::unordered_map<std::type_index, uint8_t> table;
+    return table;
+}
+}  // namespace
+
+void detail::RecordHooks(std::type_index type, uint8_t hooks) { HookTable()[type] = hooks; }
+
+uint8_t detail::RecordedHooks(std::type_index type) {
+    auto it = HookTable().find(type);
+    return it == HookTable().end() ? uint8_t{Behaviour::kAllHooks} : it->second;
+}
 
 void Behaviour::SetEnabled(bool value) {
     if (value == enabled_) return;
@@ -21,12 +39,9 @@ bool Behaviour::isActiveAndEnabled() const {
 }
 
 RoutineHandle Behaviour::StartRoutine(std::string name, Routine routine) {
-    if (!gameObject()->activeInHierarchy() || IsDestroying()) {
-        Debug::LogError("Routine '" + name + "' couldn't be started because the game object '" +
-                            gameObject()->name + "' is inactive",
-                        this);
+    if (FailIf(!gameObject()->activeInHierarchy() || IsDestroying(), this, "StartRoutine", "the object is inactive",
+               "routine '" + name + "'"))
         return {};
-    }
     return Runtime::Current().routines().Start(this, std::move(name), std::move(routine));
 }
 

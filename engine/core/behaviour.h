@@ -12,7 +12,7 @@ class Collision;
 class ControllerColliderHit;
 
 // A component that can be enabled and receives lifecycle calls. Override only the hooks a class uses:
-// a class that does not override a per-frame hook costs nothing per frame after its first one.
+// the per-frame lists hold only classes that override the hook, so idle classes cost nothing per frame.
 class Behaviour : public Component {
 public:
     bool enabled() const { return enabled_; }
@@ -38,10 +38,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() { MarkHookUnused(kUpdate); }
-    virtual void FixedUpdate() { MarkHookUnused(kFixedUpdate); }
-    virtual void LateUpdate() { MarkHookUnused(kLateUpdate); }
-    virtual void OnGUI() { MarkHookUnused(kOnGUI); }
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnGUI() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnCollisionEnter(const Collision&) {}
@@ -60,12 +60,8 @@ public:
 
 private:
     friend class Runtime;
-    // The base hook ran, so the class does not override it; the runtime drops it from that list.
-    void MarkHookUnused(Hook hook) { unusedHooks_ |= hook; }
-
     bool enabled_ = true;
     bool started_ = false;
-    uint8_t unusedHooks_ = 0;
     int listIndex_[4] = {-1, -1, -1, -1};
 };
 

@@ -1,6 +1,7 @@
 #include "engine/core/game_object.h"
 
-#include "engine/core/log.h"
+#include "engine/core/guard.h"
+#include "engine/core/missing_receivers.h"
 #include "engine/core/reflection.h"
 #include "engine/core/runtime.h"
 
@@ -36,14 +37,12 @@ void GameObject::SetActive(bool value) {
 
 Component* GameObject::AddComponent(const std::string& typeName) {
     const TypeInfo* info = TypeRegistry::Find(typeName);
-    if (!info || !info->create) {
-        Debug::LogError("AddComponent: unknown component type '" + typeName + "'", this);
+    if (FailIf(!info || !info->create, this, "AddComponent", "unknown component type", "'" + typeName + "'"))
         return nullptr;
-    }
     auto owned = info->create();
-    Component* raw = owned.get();
+    Ref<Component> added(owned.get());
     Attach(std::move(owned));
-    return raw;
+    return added.get();
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
@@ -59,16 +58,36 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 namespace {
-void Deliver(GameObject& go, const std::string& method, const Value& argument) {
+// Every component of go that declares the method, in order, while go and the object the message was sent
+// to stay active: a receiver that deactivates either ends the delivery there. True when one declared it.
+bool Deliver(const Ref<GameObject>& go, const Ref<GameObject>& sentTo, const std::string& method,
+             const Value& argument) {
     std::vector<Ref<Component>> targets;
-    for (auto& c : go.components()) targets.emplace_back(c.get());
-    for (auto& c : targets)
-        if (c) TypeRegistry::Call(*c, method, argument);
+    for (auto& c : go->components()) targets.emplace_back(c.get());
+    auto active = [](const Ref<GameObject>& g) { return g && g->activeInHierarchy(); };
+    bool received = false;
+    for (auto& c : targets) {
+        if (!active(go) || !active(sentTo)) break;
+        if (c && TypeRegistry::Call(*c, method, argument)) received = true;
+    }
+    return received;
+}
+
+void DeliverEach(const char* call, const std::vector<Ref<GameObject>>& targets, GameObject& sentTo,
+                 const std::string& method, const Value& argument) {
+    if (!sentTo.activeInHierarchy()) return;
+    Ref<GameObject> sender(&sentTo);
+    bool received = false;
+    for (auto& go : targets) {
+        if (!sender || !sender->activeInHierarchy()) return;
+        if (go && go->activeInHierarchy()) received |= Deliver(go, sender, method, argument);
+    }
+    if (!received && sender) MissingReceivers::Report(sentTo, call, method);
 }
 }  // namespace
 
 void GameObject::SendMessage(const std::string& method, const Value& argument) {
-    if (activeInHierarchy()) Deliver(*this, method, argument);
+    DeliverEach("SendMessage", {Ref<GameObject>(this)}, *this, method, argument);
 }
 
 void GameObject::BroadcastMessage(const std::string& method, const Value& argument) {
@@ -77,15 +96,13 @@ void GameObject::BroadcastMessage(const std::string& method, const Value& argume
         targets.emplace_back(const_cast<GameObject*>(&go));
         return true;
     });
-    for (auto& go : targets)
-        if (go && go->activeInHierarchy()) Deliver(*go, method, argument);
+    DeliverEach("BroadcastMessage", targets, *this, method, argument);
 }
 
 void GameObject::SendMessageUpwards(const std::string& method, const Value& argument) {
     std::vector<Ref<GameObject>> targets;
     for (Transform* t = transform_; t; t = t->parent()) targets.emplace_back(t->gameObject());
-    for (auto& go : targets)
-        if (go && go->activeInHierarchy()) Deliver(*go, method, argument);
+    DeliverEach("SendMessageUpwards", targets, *this, method, argument);
 }
 
 GameObject* GameObject::Find(const std::string& name) {

@@ -4,6 +4,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/core/behaviour_hooks.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
@@ -31,14 +32,16 @@ public:
     void SetActive(bool value);
     bool CompareTag(const std::string& other) const { return tag == other; }
 
+    // Null when the new component's creation calls destroyed it (or its object).
     template <class T>
     T* AddComponent() {
+        if constexpr (std::is_base_of_v<Behaviour, T>) detail::RecordHooksOf<T>();
         auto owned = std::make_unique<T>();
-        T* raw = owned.get();
+        Ref<T> added(owned.get());
         Attach(std::move(owned));
-        return raw;
+        return added.get();
     }
-    // By registered type name; null (with an error logged) for an unknown name.
+    // By registered type name; null (with an error logged) for an unknown name, and null like above.
     Component* AddComponent(const std::string& typeName);
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
@@ -97,7 +100,8 @@ public:
         return out;
     }
 
-    // Messages reach every component declaring the method, enabled or not, while the object is active.
+    // Messages reach every component declaring the method, enabled or not, while the object is active. A
+    // receiver that deactivates the object the message was sent to ends the whole delivery there.
     void SendMessage(const std::string& method, const Value& argument = {});
     void BroadcastMessage(const std::string& method, const Value& argument = {});
     void SendMessageUpwards(const std::string& method, const Value& argument = {});

@@ -1,7 +1,7 @@
 #include "engine/core/invoke_scheduler.h"
 
 #include "engine/core/behaviour.h"
-#include "engine/core/log.h"
+#include "engine/core/missing_receivers.h"
 #include "engine/core/reflection.h"
 
 namespace engine {
@@ -32,7 +32,7 @@ void InvokeScheduler::RunDue(double now) {
         Behaviour* target = entry.owner.get();
         if (target->IsDestroying()) continue;
         if (!TypeRegistry::Call(*target, entry.method, {}))
-            Debug::LogError("Trying to invoke method " + entry.method + " couldn't be called.", target);
+            MissingReceivers::Report(*target, "Invoke", entry.method, true);
     }
     std::erase_if(entries_, [](const Entry& e) { return e.cancelled || !e.owner; });
 }

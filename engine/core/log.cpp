@@ -33,6 +33,8 @@ void Debug::Write(LogType type, std::string_view message, Object* context) {
 LogCapture::LogCapture() : previous_(g_capture) { g_capture = this; }
 LogCapture::~LogCapture() { g_capture = previous_; }
 
+bool LogCapture::Active() { return g_capture != nullptr; }
+
 bool LogCapture::Contains(std::string_view text) const {
     for (const auto& e : entries_)
         if (e.message.find(text) != std::string::npos) return true;

@@ -36,6 +36,8 @@ public:
 
     const std::vector<LogEntry>& entries() const { return entries_; }
     bool Contains(std::string_view text) const;
+    // True while some capture collects the log.
+    static bool Active();
     int Count(LogType type) const;
     void Clear() { entries_.clear(); }
 

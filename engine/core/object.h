@@ -34,6 +34,7 @@ public:
     static void DestroyImmediate(Object* object);
     static void DontDestroyOnLoad(Object* object);
 
+    // Null when the copy destroyed itself during its own creation calls.
     static GameObject* Instantiate(GameObject* original, Transform* parent = nullptr);
     static GameObject* Instantiate(GameObject* original, Vector3 position, Quaternion rotation,
                                    Transform* parent = nullptr);

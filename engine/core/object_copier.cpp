@@ -16,8 +16,9 @@ GameObject* ObjectCopier::Copy(GameObject* original, Transform* parent, std::opt
     if (position) copy->transform()->SetPosition(*position);
     if (rotation) copy->transform()->SetRotation(*rotation);
     CopyFields();
+    Ref<GameObject> made(copy);  // the copy may destroy itself during its creation calls
     rt.EndCreation();
-    return copy;
+    return made.get();
 }
 
 GameObject* ObjectCopier::CopyTree(GameObject* original, Transform* parent) {

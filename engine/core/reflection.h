@@ -8,6 +8,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/behaviour_hooks.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/core/value.h"
@@ -283,6 +284,7 @@ TypeInfo& TypeRegistry::Info() {
     TypeInfo& info = Slot(typeid(T), created);
     if (created) {
         info.type = typeid(T);
+        if constexpr (std::is_base_of_v<Behaviour, T>) detail::RecordHooksOf<T>();
         if constexpr (std::is_base_of_v<Component, T>) {
             info.fromComponent = [](Component* c) -> void* { return static_cast<T*>(c); };
             if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)

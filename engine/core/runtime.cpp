@@ -5,8 +5,9 @@
 #include <cstdlib>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/behaviour_hooks.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
+#include "engine/core/guard.h"
 #include "engine/core/scene_manager.h"
 #include "engine/math/random.h"
 
@@ -185,11 +186,6 @@ void Runtime::RunHook(int hook) {
             continue;
         }
         CallHook(b, hook);
-        if (k < list.size() && list[k] == b && (b->unusedHooks_ & kHookBits[hook])) {
-            list[k] = nullptr;
-            b->listIndex_[hook] = -1;
-            unusedHooksByClass_[typeid(*b)] |= kHookBits[hook];
-        }
     }
     if (empty * 2 > list.size()) CompactList(hook);
 }
@@ -210,10 +206,9 @@ void Runtime::SortList(int hook) {
 }
 
 void Runtime::List(Behaviour* b) {
-    uint8_t known = 0;
-    if (auto it = unusedHooksByClass_.find(typeid(*b)); it != unusedHooksByClass_.end()) known = it->second;
+    const uint8_t hooks = detail::RecordedHooks(typeid(*b));
     for (int i = 0; i < 4; ++i) {
-        if (((b->unusedHooks_ | known) & kHookBits[i]) || b->listIndex_[i] >= 0) continue;
+        if (!(hooks & kHookBits[i]) || b->listIndex_[i] >= 0) continue;
         b->listIndex_[i] = static_cast<int>(hookLists_[i].size());
         hookLists_[i].push_back(b);
         listSorted_[i] = false;
@@ -376,6 +371,13 @@ void Runtime::Deactivated(GameObject* root) {
     }
 }
 
+namespace {
+bool RefusedTransform(Component* c, const char* method) {
+    return FailIf(c == c->gameObject()->transform(), c, method,
+                  "a transform goes only with its object; destroy the game object instead");
+}
+}  // namespace
+
 void Runtime::Destroy(Object* object, float delay) {
     if (delay > 0.f) {
         delayedDestroy_.emplace(clock.time + delay, Ref<Object>(object));
@@ -389,11 +391,7 @@ void Runtime::Destroy(Object* object, float delay) {
             return true;
         });
     } else if (auto* c = dynamic_cast<Component*>(object)) {
-        if (c == c->gameObject()->transform()) {
-            Debug::LogError("Destroying the transform component is not permitted; destroy the game object instead",
-                            c);
-            return;
-        }
+        if (RefusedTransform(c, "Destroy")) return;
         c->destroying_ = true;
     } else {
         return;
@@ -405,11 +403,7 @@ void Runtime::DestroyNow(Object* object) {
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         FreeGameObject(go);
     } else if (auto* c = dynamic_cast<Component*>(object)) {
-        if (c == c->gameObject()->transform()) {
-            Debug::LogError("Destroying the transform component is not permitted; destroy the game object instead",
-                            c);
-            return;
-        }
+        if (RefusedTransform(c, "DestroyImmediate")) return;
         FreeComponent(c);
     }
 }

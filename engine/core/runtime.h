@@ -179,7 +179,6 @@ private:
 
     std::unordered_map<std::type_index, RuntimeModule*> moduleIndex_;
     std::vector<std::unique_ptr<RuntimeModule>> modules_;
-    std::unordered_map<std::type_index, uint8_t> unusedHooksByClass_;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <stdexcept>
+#include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -35,40 +37,64 @@ SceneManagerState& State() { return Runtime::Current().Module<SceneManagerState>
 class SceneLoader {
 public:
     static bool Perform(Runtime& rt, const std::string& name, LoadSceneMode mode);
+
+private:
+    static bool Build(SceneManagerState& state, const std::string& name, std::string& error);
 };
 
+bool SceneLoader::Build(SceneManagerState& state, const std::string& name, std::string& error) {
+    try {
+        auto builder = state.registered.find(name);
+        if (builder == state.registered.end()) return state.source(name, error);
+        builder->second();
+        return true;
+    } catch (const std::exception& e) {
+        error = "Scene '" + name + "' couldn't be built: " + e.what();
+    } catch (...) {
+        error = "Scene '" + name + "' couldn't be built";
+    }
+    return false;
+}
+
+// The new scene is built in a creation batch of its own. Its creation calls wait until the old scenes are
+// gone, with the batch set aside meanwhile, so what their destroy calls spawn stays in them and goes with
+// them. A refused build leaves the runtime as it was.
 bool SceneLoader::Perform(Runtime& rt, const std::string& name, LoadSceneMode mode) {
     SceneManagerState& state = State();
-    auto builder = state.registered.find(name);
-    if (builder == state.registered.end() && !state.source) {
+    if (!state.registered.count(name) && !state.source) {
         Debug::LogError("Scene '" + name + "' couldn't be loaded because it is not in the build list");
         return false;
     }
     std::vector<Scene*> previous = rt.LoadedScenes();
     Scene& previousActive = rt.activeScene();
+    auto outerBatch = std::exchange(rt.pendingCreation_, {});
+    const int outerDepth = std::exchange(rt.creationDepth_, 0);
+    auto restore = [&] {
+        rt.pendingCreation_ = std::move(outerBatch);
+        rt.creationDepth_ = outerDepth;
+    };
     Scene* scene = rt.NewScene(name, SceneManager::GetBuildIndexByName(name));
     rt.activeScene_ = scene;
     rt.BeginCreation();
     std::string error;
-    bool ok = true;
-    if (builder != state.registered.end()) builder->second();
-    else ok = state.source(name, error);
+    const bool ok = Build(state, name, error);
+    auto built = std::exchange(rt.pendingCreation_, {});
+    rt.creationDepth_ = 0;
+    rt.activeScene_ = &previousActive;
     if (!ok) {
         // Refused as a whole: what was built goes without a single call.
-        rt.pendingCreation_.clear();
-        rt.creationDepth_ = 0;
-        rt.activeScene_ = &previousActive;
         rt.UnloadScene(scene);
+        restore();
         Debug::LogError(error.empty() ? "Scene '" + name + "' couldn't be loaded" : error);
         return false;
     }
     if (mode == LoadSceneMode::Single) {
         for (Scene* old : previous) rt.UnloadScene(old);
+        rt.activeScene_ = scene;
         rt.clock.levelLoadTime = rt.clock.time;
-    } else {
-        rt.activeScene_ = &previousActive;
     }
-    rt.EndCreation();
+    rt.RunCreation(std::move(built));
+    restore();
     state.loaded.Invoke(*scene, mode);
     return true;
 }

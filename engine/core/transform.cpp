@@ -10,9 +10,18 @@
 
 namespace engine {
 
-void Transform::Touch() { ++version_; }
+namespace {
+uint64_t g_transformWrites = 0;  // only ever grows, so a stamp never repeats
+}  // namespace
 
-uint64_t Transform::version() const { return version_ + (parent_ ? parent_->version() : 0); }
+// A write moves the whole subtree: every descendant gets the new stamp and its watcher hears of it.
+void Transform::Touch() { Stamp(++g_transformWrites); }
+
+void Transform::Stamp(uint64_t version) {
+    version_ = version;
+    if (watcher_) watcher_->TransformChanged(this);
+    for (Transform* child : children_) child->Stamp(version);
+}
 
 void Transform::SetLocalPosition(Vector3 value) { localPosition_ = value, Touch(); }
 void Transform::SetLocalRotation(Quaternion value) { localRotation_ = glm::normalize(value), Touch(); }

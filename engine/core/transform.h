@@ -9,6 +9,18 @@ namespace engine {
 
 enum class Space { World, Self };
 
+class Transform;
+
+// Told of every write to a transform it watches or to one of that transform's ancestors (the physics
+// world keeps its bodies in step this way instead of polling every transform).
+class TransformWatcher {
+public:
+    virtual void TransformChanged(Transform* changed) = 0;
+
+protected:
+    ~TransformWatcher() = default;
+};
+
 // Position, rotation and scale in a parent-child hierarchy. Local values are stored; world values derive.
 class Transform : public Component {
 public:
@@ -68,13 +80,16 @@ public:
     // "Root/Child/Grandchild".
     std::string GetPath() const;
 
-    // Bumped on every write to this transform or one of its ancestors' (physics compares it).
-    uint64_t version() const;
+    // Changes on every write to this transform or one of its ancestors; reading it walks nothing.
+    uint64_t version() const { return version_; }
+    // Engine-internal: the one watcher of this transform, or null.
+    void SetWatcher(TransformWatcher* watcher) { watcher_ = watcher; }
 
 private:
     friend class GameObject;
     friend class Runtime;
     void Touch();
+    void Stamp(uint64_t version);
 
     Vector3 localPosition_{0.f};
     Quaternion localRotation_{1.f, 0.f, 0.f, 0.f};
@@ -82,6 +97,7 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     uint64_t version_ = 0;
+    TransformWatcher* watcher_ = nullptr;
 };
 
 }  // namespace engine

@@ -38,7 +38,9 @@ glm::dvec3 EulerRadians(const glm::dquat& q) {
 
 }  // namespace
 
-Quaternion QuaternionMath::Identity() { return Quaternion(1.0f, 0.0f, 0.0f, 0.0f); }
+Quaternion QuaternionMath::Identity() { return FromXYZW(0.0f, 0.0f, 0.0f, 1.0f); }
+
+Quaternion QuaternionMath::FromXYZW(float x, float y, float z, float w) { return Quaternion(w, x, y, z); }
 
 Quaternion QuaternionMath::Euler(const Vector3& degrees) {
   return Euler(degrees.x, degrees.y, degrees.z);

@@ -8,7 +8,11 @@ namespace engine {
 // Euler angles apply Z, then X, then Y: q = qY * qX * qZ.
 class QuaternionMath {
  public:
+  // Game code builds rotations only through these: glm's four-number constructor takes w first, and
+  // glm::quatLookAt looks down -Z.
   static Quaternion Identity();
+  // In the order content and saves write them.
+  static Quaternion FromXYZW(float x, float y, float z, float w);
   static Quaternion Euler(const Vector3& degrees);
   static Quaternion Euler(float x, float y, float z);
   // Each angle in [0, 360). At pitch +-90 the roll is folded into the yaw.

@@ -19,12 +19,6 @@ constexpr int kMaxPathCorners = 256;
 
 Vector3 ToVector(const float* p) { return {p[0], p[1], p[2]}; }
 
-dtQueryFilter Filter(int areaMask) {
-    dtQueryFilter filter;
-    filter.setIncludeFlags(static_cast<unsigned short>(areaMask & 0xffff));
-    return filter;
-}
-
 int AreaBit(const dtNavMeshQuery& query, dtPolyRef ref) {
     unsigned char area = 0;
     query.getAttachedNavMesh()->getPolyArea(ref, &area);
@@ -74,7 +68,7 @@ bool NavMesh::Raycast(Vector3 source, Vector3 target, NavMeshHit& hit, int areaM
         hit.hit = true;
         return true;
     }
-    const dtQueryFilter filter = Filter(areaMask);
+    const dtQueryFilter filter = nav.Filter(areaMask);
     float t = 0.f;
     float normal[3] = {0.f, 0.f, 0.f};
     dtPolyRef visited[kMaxPathPolys];
@@ -98,7 +92,7 @@ bool NavMesh::CalculatePath(Vector3 source, Vector3 target, int areaMask, NavMes
     if (!nav.EnsureMesh() || !nav.Project(source, kEndExtents, areaMask, start, startRef) ||
         !nav.Project(target, kEndExtents, areaMask, end, endRef))
         return false;
-    const dtQueryFilter filter = Filter(areaMask);
+    const dtQueryFilter filter = nav.Filter(areaMask);
     dtPolyRef polys[kMaxPathPolys];
     int polyCount = 0;
     if (dtStatusFailed(

@@ -25,6 +25,11 @@ namespace {
 constexpr float kSnapDistance = 0.05f;
 // An arrived agent pushed this much beyond its stop walks back.
 constexpr float kResumeSlack = 0.1f;
+// A destination set again this close to the current one is the same destination.
+constexpr float kSameDestination = 0.01f;
+// A destination that wandered further than this from where the path was last planned to is planned afresh;
+// closer ones move the end of the path, which is far cheaper than a search.
+constexpr float kReplanDrift = 2.f;
 const Vector3 kDestinationExtents(2.f, 4.f, 2.f);
 constexpr int kMaxPathCorners = 256;
 
@@ -33,6 +38,26 @@ Vector3 ToVector(const float* p) { return {p[0], p[1], p[2]}; }
 float Infinity() { return std::numeric_limits<float>::infinity(); }
 
 const dtCrowdAgent* CrowdAgent(int index) { return NavSystem::Get().crowd()->getAgent(index); }
+
+void SetTarget(dtCrowdAgent& ag, dtPolyRef ref, const Vector3& position) {
+    ag.targetRef = ref;
+    dtVcopy(ag.targetPos, &position.x);
+}
+
+// Slides the end of the agent's corridor over the mesh to the new destination, the way the crowd moves an
+// agent. False when a wall or a gap stops it short of a destination the path used to reach: that needs a
+// search. A partial path stays partial, its end as near the destination as the slide gets.
+bool MovePathEnd(dtCrowdAgent& ag, dtPolyRef ref, const Vector3& position) {
+    NavSystem& nav = NavSystem::Get();
+    const bool reachedBefore = ag.corridor.getLastPoly() == ag.targetRef;
+    if (!ag.corridor.moveTargetPosition(&position.x, nav.query(), &nav.FilterFor(ag.params.queryFilterType)))
+        return false;
+    const float* end = ag.corridor.getTarget();
+    const bool reached = ag.corridor.getLastPoly() == ref && dtVdist2DSqr(end, &position.x) < 1e-6f;
+    if (!reached && reachedBefore) return false;
+    SetTarget(ag, ref, position);
+    return true;
+}
 
 }  // namespace
 
@@ -61,7 +86,7 @@ void NavMeshAgent::OnComponentEnable() {
     NavSystem& nav = NavSystem::Get();
     nav.Register(this);
     registered_ = true;
-    hasDestination_ = arrived_ = endKnown_ = false;
+    ForgetPath();
     warnedOffMesh_ = false;
     position_ = MeshPositionFromTransform();
     // A waiting rebuild places every agent; building here would repeat it for each source still to come.
@@ -85,14 +110,7 @@ bool NavMeshAgent::SetDestination(Vector3 target) {
         Debug::LogError("NavMeshAgent.SetDestination: '" + gameObject()->name + "' is not on a navigation mesh", this);
         return false;
     }
-    Vector3 onMesh;
-    dtPolyRef ref = 0;
-    if (!NavSystem::Get().Project(target, kDestinationExtents, areaMask, onMesh, ref)) return false;
-    destination_ = onMesh;
-    hasDestination_ = true;
-    arrived_ = endKnown_ = false;
-    NavSystem::Get().crowd()->requestMoveTarget(crowdIndex_, ref, &onMesh.x);
-    return true;
+    return MoveTo(target);
 }
 
 Vector3 NavMeshAgent::destination() const { return hasDestination_ ? destination_ : position_; }
@@ -100,18 +118,39 @@ Vector3 NavMeshAgent::destination() const { return hasDestination_ ? destination
 float NavMeshAgent::remainingDistance() const {
     if (!hasPath()) return Infinity();
     if (arrived_ && stoppingDistance <= 0.f) return 0.f;
-    return FullPathLength();
+    const dtCrowdAgent* ag = CrowdAgent(crowdIndex_);
+    const float gap = Complete(*ag) ? 0.f : VectorMath::Distance(ToVector(ag->corridor.getTarget()), destination_);
+    return FullPathLength() + gap;
 }
 
 bool NavMeshAgent::pathPending() const {
+    return hasDestination_ && crowdIndex_ >= 0 && !PathKnown() && Planning(*CrowdAgent(crowdIndex_));
+}
+
+bool NavMeshAgent::hasPath() const {
     if (!hasDestination_ || crowdIndex_ < 0) return false;
-    const unsigned char state = CrowdAgent(crowdIndex_)->targetState;
+    const dtCrowdAgent* ag = CrowdAgent(crowdIndex_);
+    return ag->targetState == DT_CROWDAGENT_TARGET_VALID || (PathKnown() && Planning(*ag));
+}
+
+NavMeshPathStatus NavMeshAgent::pathStatus() const {
+    if (!hasPath()) return NavMeshPathStatus::PathInvalid;
+    // While a path is replanned the one being followed still tells.
+    return Planning(*CrowdAgent(crowdIndex_)) ? followed_ : PlannedStatus();
+}
+
+NavMeshPathStatus NavMeshAgent::PlannedStatus() const {
+    return Complete(*CrowdAgent(crowdIndex_)) ? NavMeshPathStatus::PathComplete : NavMeshPathStatus::PathPartial;
+}
+
+bool NavMeshAgent::Planning(const dtCrowdAgent& agent) {
+    const unsigned char state = agent.targetState;
     return state == DT_CROWDAGENT_TARGET_REQUESTING || state == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
            state == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
 }
 
-bool NavMeshAgent::hasPath() const {
-    return hasDestination_ && crowdIndex_ >= 0 && CrowdAgent(crowdIndex_)->targetState == DT_CROWDAGENT_TARGET_VALID;
+bool NavMeshAgent::Complete(const dtCrowdAgent& agent) {
+    return agent.targetState == DT_CROWDAGENT_TARGET_VALID && agent.corridor.getLastPoly() == agent.targetRef;
 }
 
 void NavMeshAgent::SetIsStopped(bool value) { isStopped_ = value; }
@@ -133,16 +172,20 @@ bool NavMeshAgent::Warp(Vector3 position) {
     // A failed warp leaves the agent where it was.
     if (!nav.Project(position, PlacementExtents(), areaMask, onMesh, ref)) return false;
     Leave();
-    hasDestination_ = arrived_ = endKnown_ = false;
+    ForgetPath();
     return Place(onMesh);
 }
 
 void NavMeshAgent::ResetPath() {
-    hasDestination_ = arrived_ = endKnown_ = false;
+    ForgetPath();
     if (crowdIndex_ >= 0) NavSystem::Get().crowd()->resetMoveTarget(crowdIndex_);
 }
 
 bool NavMeshAgent::isOnNavMesh() const { return Ready(); }
+
+bool NavMeshAgent::isOnOffMeshLink() const {
+    return crowdIndex_ >= 0 && CrowdAgent(crowdIndex_)->state == DT_CROWDAGENT_STATE_OFFMESH;
+}
 
 // ---- crowd bookkeeping ----
 
@@ -178,19 +221,45 @@ void NavMeshAgent::Leave() {
 }
 
 void NavMeshAgent::Attach(bool meshChanged) {
-    const bool keepPath = hasDestination_ && (!meshChanged || autoRepath);
-    hasDestination_ = arrived_ = endKnown_ = false;
-    if (Place(updatePosition ? MeshPositionFromTransform() : position_) && keepPath) RequestDestination();
+    PlaceAgain(updatePosition ? MeshPositionFromTransform() : position_, !meshChanged || autoRepath);
 }
 
-void NavMeshAgent::RequestDestination() {
+void NavMeshAgent::PlaceAgain(const Vector3& position, bool keepDestination) {
+    const bool replan = hasDestination_ && keepDestination;
+    const Vector3 target = destination_;
+    ForgetPath();
+    if (Place(position) && replan) MoveTo(target);
+}
+
+void NavMeshAgent::ForgetPath() {
+    hasDestination_ = arrived_ = endKnown_ = false;
+    followed_ = NavMeshPathStatus::PathInvalid;
+}
+
+bool NavMeshAgent::MoveTo(const Vector3& target) {
+    NavSystem& nav = NavSystem::Get();
     Vector3 onMesh;
     dtPolyRef ref = 0;
-    if (!NavSystem::Get().Project(destination_, kDestinationExtents, areaMask, onMesh, ref)) return;
+    if (!nav.Project(target, kDestinationExtents, areaMask, onMesh, ref)) return false;
+    dtCrowdAgent& ag = *nav.crowd()->getEditableAgent(crowdIndex_);
+    const bool following = ag.targetState != DT_CROWDAGENT_TARGET_NONE && ag.targetState != DT_CROWDAGENT_TARGET_FAILED;
+    if (hasDestination_ && following && VectorMath::Distance(onMesh, destination_) < kSameDestination) return true;
+    const bool underWay = hasDestination_ && following;
+    if (!underWay) followed_ = NavMeshPathStatus::PathInvalid;
     destination_ = onMesh;
     hasDestination_ = true;
-    arrived_ = endKnown_ = false;
-    NavSystem::Get().crowd()->requestMoveTarget(crowdIndex_, ref, &onMesh.x);
+    arrived_ = false;
+    // A search under way picks the new end up; a path already there has its end moved when that is enough.
+    if (underWay && Planning(ag)) {
+        SetTarget(ag, ref, onMesh);
+        return true;
+    }
+    if (underWay && VectorMath::Distance(onMesh, plannedTo_) < kReplanDrift && MovePathEnd(ag, ref, onMesh))
+        return true;
+    // The agent keeps following its old path (followed_) until the crowd has planned the new one.
+    plannedTo_ = onMesh;
+    nav.crowd()->requestMoveTarget(crowdIndex_, ref, &onMesh.x);
+    return true;
 }
 
 Vector3 NavMeshAgent::PlacementExtents() const {
@@ -237,27 +306,35 @@ void NavMeshAgent::BeforeStep() {
         if (t->position() != writtenPosition_) {
             Leave();
             position_ = MeshPositionFromTransform();
-            const bool keepPath = hasDestination_;
-            hasDestination_ = false;
-            if (Place(position_) && keepPath) RequestDestination();
+            PlaceAgain(position_, true);
         }
     }
     if (crowdIndex_ < 0) return;
     const dtCrowdAgentParams params = Params();
+    heldStill_ = params.maxSpeed <= 0.f;
     NavSystem::Get().crowd()->updateAgentParameters(crowdIndex_, &params);
 }
 
 void NavMeshAgent::AfterStep(float dt) {
     if (crowdIndex_ < 0) return;
     position_ = ToVector(CrowdAgent(crowdIndex_)->npos);
+    // The crowd starts agents over a link whatever their speed, and one held at speed 0 would never get
+    // across: put it back where it stands, still stopped, still going to its destination.
+    if (heldStill_ && isOnOffMeshLink()) {
+        Leave();
+        PlaceAgain(position_, true);
+        return;
+    }
     if (dt > 0.f) CheckArrival();
+    if (hasDestination_ && CrowdAgent(crowdIndex_)->targetState == DT_CROWDAGENT_TARGET_VALID)
+        followed_ = PlannedStatus();
     WriteTransform(dt);
 }
 
 void NavMeshAgent::CheckArrival() {
     const dtCrowdAgent* ag = CrowdAgent(crowdIndex_);
     endKnown_ = false;
-    if (!hasDestination_ || ag->targetState != DT_CROWDAGENT_TARGET_VALID) return;
+    if (!hasPath()) return;
     float distance = 0.f;
     Vector3 from = position_;
     for (int i = 0; i < ag->ncorners; ++i) {
@@ -271,7 +348,8 @@ void NavMeshAgent::CheckArrival() {
     if (!endKnown_) return;
     cornerDistance_ = distance;
     const float threshold = stoppingDistance > 0.f ? stoppingDistance : kSnapDistance;
-    if (!arrived_ && distance <= threshold) {
+    // The end of a partial path is only as near as the agent gets; it brakes there but has not arrived.
+    if (!arrived_ && distance <= threshold && Complete(*ag)) {
         arrived_ = true;
         if (stoppingDistance <= 0.f) Snap();
     } else if (arrived_ && distance > threshold + kResumeSlack) {

@@ -28,6 +28,11 @@ std::string NavMeshBuildInput::Validate() const {
     for (size_t i = 0; i < vertices.size(); ++i) {
         if (!Finite(vertices[i])) return "vertices[" + std::to_string(i) + "] is not finite";
     }
+    if (!std::isfinite(stepHeight) || stepHeight < 0.f)
+        return "stepHeight is out of range (" + std::to_string(stepHeight) + ")";
+    for (size_t i = 0; i < links.size(); ++i) {
+        if (!Finite(links[i].start) || !Finite(links[i].end)) return "links[" + std::to_string(i) + "] is not finite";
+    }
     std::string error = ValidateBoxes(walkableBoxes, "walkableBoxes");
     return error.empty() ? ValidateBoxes(obstacleBoxes, "obstacleBoxes") : error;
 }

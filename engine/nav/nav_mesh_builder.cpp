@@ -64,14 +64,19 @@ void InputBounds(const NavMeshBuildInput& input, float* bmin, float* bmax) {
     }
 }
 
+// Block faces land on voxel boundaries; a rounding error must not add or drop a whole voxel there.
+constexpr float kVoxelSlack = 1e-3f;
+int VoxelFloor(float v) { return static_cast<int>(std::floor(v + kVoxelSlack)); }
+int VoxelCeil(float v) { return static_cast<int>(std::ceil(v - kVoxelSlack)); }
+
 rcConfig MakeConfig(const NavMeshBuildSettings& s, const float* bmin, const float* bmax) {
     rcConfig cfg{};
     cfg.cs = s.cellSize;
     cfg.ch = s.cellHeight;
     cfg.walkableSlopeAngle = s.agentSlope;
-    cfg.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / s.cellHeight));
-    cfg.walkableClimb = static_cast<int>(std::floor(s.agentClimb / s.cellHeight));
-    cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / s.cellSize));
+    cfg.walkableHeight = VoxelCeil(s.agentHeight / s.cellHeight);
+    cfg.walkableClimb = VoxelFloor(s.agentClimb / s.cellHeight);
+    cfg.walkableRadius = VoxelCeil(s.agentRadius / s.cellSize);
     cfg.maxEdgeLen = static_cast<int>(12.f / s.cellSize);
     cfg.maxSimplificationError = 1.3f;
     cfg.minRegionArea = 8 * 8;
@@ -102,21 +107,21 @@ bool RasterizeTriangles(BuildContext& ctx, const NavMeshBuildInput& input, const
 }
 
 // Boxes go straight in as solid spans: rasterising their faces would leave their insides hollow.
-bool RasterizeBoxes(BuildContext& ctx, const std::vector<Bounds>& boxes, unsigned char area, const rcConfig& cfg,
-                    rcHeightfield& hf) {
+// mergeClimb: a box whose top ends within this many voxels of a span it joins keeps that span walkable.
+bool RasterizeBoxes(BuildContext& ctx, const std::vector<Bounds>& boxes, unsigned char area, int mergeClimb,
+                    const rcConfig& cfg, rcHeightfield& hf) {
     for (const Bounds& b : boxes) {
         const Vector3 lo = b.min(), hi = b.max();
-        const int x0 = std::max(0, static_cast<int>(std::floor((lo.x - cfg.bmin[0]) / cfg.cs)));
-        const int x1 = std::min(cfg.width - 1, static_cast<int>(std::ceil((hi.x - cfg.bmin[0]) / cfg.cs)) - 1);
-        const int z0 = std::max(0, static_cast<int>(std::floor((lo.z - cfg.bmin[2]) / cfg.cs)));
-        const int z1 = std::min(cfg.height - 1, static_cast<int>(std::ceil((hi.z - cfg.bmin[2]) / cfg.cs)) - 1);
-        const int y0 = std::clamp(static_cast<int>(std::floor((lo.y - cfg.bmin[1]) / cfg.ch)), 0, RC_SPAN_MAX_HEIGHT);
-        const int y1 =
-            std::clamp(static_cast<int>(std::ceil((hi.y - cfg.bmin[1]) / cfg.ch)), y0 + 1, RC_SPAN_MAX_HEIGHT);
+        const int x0 = std::max(0, VoxelFloor((lo.x - cfg.bmin[0]) / cfg.cs));
+        const int x1 = std::min(cfg.width - 1, VoxelCeil((hi.x - cfg.bmin[0]) / cfg.cs) - 1);
+        const int z0 = std::max(0, VoxelFloor((lo.z - cfg.bmin[2]) / cfg.cs));
+        const int z1 = std::min(cfg.height - 1, VoxelCeil((hi.z - cfg.bmin[2]) / cfg.cs) - 1);
+        const int y0 = std::clamp(VoxelFloor((lo.y - cfg.bmin[1]) / cfg.ch), 0, RC_SPAN_MAX_HEIGHT);
+        const int y1 = std::clamp(VoxelCeil((hi.y - cfg.bmin[1]) / cfg.ch), y0 + 1, RC_SPAN_MAX_HEIGHT);
         for (int z = z0; z <= z1; ++z)
             for (int x = x0; x <= x1; ++x)
                 if (!rcAddSpan(&ctx, hf, x, z, static_cast<unsigned short>(y0), static_cast<unsigned short>(y1), area,
-                               cfg.walkableClimb))
+                               mergeClimb))
                     return false;
     }
     return true;
@@ -126,8 +131,30 @@ std::string Failed(const char* step, const BuildContext& ctx) {
     return std::string(step) + " failed" + (ctx.lastError.empty() ? "" : ": " + ctx.lastError);
 }
 
-DetourMesh PackDetour(const rcPolyMesh& pmesh, const rcPolyMeshDetail& dmesh, const NavMeshBuildSettings& s,
-                      std::string& error) {
+// The links in Detour's layout. An end may lie up to an agent's width from the mesh, so a link placed at the
+// very edge of a ledge still reaches the mesh that the agent radius keeps back from it.
+struct DetourLinks {
+    std::vector<float> verts, radii;
+    std::vector<unsigned short> flags;
+    std::vector<unsigned char> areas, directions;
+    std::vector<unsigned int> ids;
+
+    DetourLinks(const std::vector<NavMeshLinkInput>& links, const NavMeshBuildSettings& s) {
+        const float reach = std::max(2.f * s.agentRadius, s.cellSize);
+        for (size_t i = 0; i < links.size(); ++i) {
+            const NavMeshLinkInput& l = links[i];
+            verts.insert(verts.end(), {l.start.x, l.start.y, l.start.z, l.end.x, l.end.y, l.end.z});
+            radii.push_back(reach);
+            flags.push_back(1);
+            areas.push_back(l.area);
+            directions.push_back(l.biDirectional ? DT_OFFMESH_CON_BIDIR : 0);
+            ids.push_back(static_cast<unsigned int>(i));
+        }
+    }
+};
+
+DetourMesh PackDetour(const rcPolyMesh& pmesh, const rcPolyMeshDetail& dmesh, const DetourLinks& links,
+                      const NavMeshBuildSettings& s, std::string& error) {
     dtNavMeshCreateParams params{};
     params.verts = pmesh.verts;
     params.vertCount = pmesh.nverts;
@@ -141,6 +168,13 @@ DetourMesh PackDetour(const rcPolyMesh& pmesh, const rcPolyMeshDetail& dmesh, co
     params.detailVertsCount = dmesh.nverts;
     params.detailTris = dmesh.tris;
     params.detailTriCount = dmesh.ntris;
+    params.offMeshConVerts = links.verts.data();
+    params.offMeshConRad = links.radii.data();
+    params.offMeshConFlags = links.flags.data();
+    params.offMeshConAreas = links.areas.data();
+    params.offMeshConDir = links.directions.data();
+    params.offMeshConUserID = links.ids.data();
+    params.offMeshConCount = static_cast<int>(links.ids.size());
     params.walkableHeight = s.agentHeight;
     params.walkableRadius = s.agentRadius;
     params.walkableClimb = s.agentClimb;
@@ -178,9 +212,11 @@ DetourMesh NavMeshBuilder::Build(const NavMeshBuildInput& input, const NavMeshBu
         error = "no geometry";
         return nullptr;
     }
+    NavMeshBuildSettings used = settings;
+    used.agentClimb = std::max(settings.agentClimb, input.stepHeight);
     float bmin[3], bmax[3];
     InputBounds(input, bmin, bmax);
-    const rcConfig cfg = MakeConfig(settings, bmin, bmax);
+    const rcConfig cfg = MakeConfig(used, bmin, bmax);
     if (cfg.width > kMaxGridSide || cfg.height > kMaxGridSide) {
         error = "the level spans " + std::to_string(cfg.width) + " x " + std::to_string(cfg.height) +
                 " cells, more than " + std::to_string(kMaxGridSide) + " per side; raise cellSize";
@@ -193,9 +229,11 @@ DetourMesh NavMeshBuilder::Build(const NavMeshBuildInput& input, const NavMeshBu
         error = Failed("creating the heightfield", ctx);
         return nullptr;
     }
+    // An obstacle never turns walkable by merging with the floor it stands on, however low it is: its top
+    // stays unwalkable even when a one-block climb would reach it.
     if (!RasterizeTriangles(ctx, input, cfg, *solid) ||
-        !RasterizeBoxes(ctx, input.walkableBoxes, RC_WALKABLE_AREA, cfg, *solid) ||
-        !RasterizeBoxes(ctx, input.obstacleBoxes, RC_NULL_AREA, cfg, *solid)) {
+        !RasterizeBoxes(ctx, input.walkableBoxes, RC_WALKABLE_AREA, cfg.walkableClimb, cfg, *solid) ||
+        !RasterizeBoxes(ctx, input.obstacleBoxes, RC_NULL_AREA, 0, cfg, *solid)) {
         error = Failed("rasterising the geometry", ctx);
         return nullptr;
     }
@@ -230,7 +268,7 @@ DetourMesh NavMeshBuilder::Build(const NavMeshBuildInput& input, const NavMeshBu
         pmesh->areas[i] = 0;
         pmesh->flags[i] = 1;
     }
-    return PackDetour(*pmesh, *dmesh, settings, error);
+    return PackDetour(*pmesh, *dmesh, DetourLinks(input.links, used), used, error);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/nav/nav_mesh_source.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/game_object.h"
@@ -17,7 +18,9 @@ void NavMeshBlock::Reflect(Reflection<NavMeshBlock>& r) {
         .Field("walkable", &NavMeshBlock::walkable);
 }
 
-void NavMeshSource::Reflect(Reflection<NavMeshSource>& r) { r.Field("blocks", &NavMeshSource::blocks); }
+void NavMeshSource::Reflect(Reflection<NavMeshSource>& r) {
+    r.Field("blocks", &NavMeshSource::blocks).Field("stepHeight", &NavMeshSource::stepHeight);
+}
 
 namespace {
 
@@ -31,6 +34,7 @@ bool Usable(const NavMeshBlock& block) {
 }  // namespace
 
 void NavMeshSource::Collect(NavMeshBuildInput& input) const {
+    if (std::isfinite(stepHeight)) input.stepHeight = std::max(input.stepHeight, stepHeight);
     const Matrix4x4 toWorld = transform()->localToWorldMatrix();
     for (size_t i = 0; i < blocks.size(); ++i) {
         const NavMeshBlock& block = blocks[i];

@@ -21,6 +21,7 @@ struct NavMeshBlock {
 class NavMeshSource : public Component {
 public:
     std::vector<NavMeshBlock> blocks;
+    float stepHeight = 0.f;  // steps of this height are climbed, however low the build's agentClimb
 
     static void Reflect(Reflection<NavMeshSource>& r);
 

@@ -10,6 +10,7 @@
 #include "engine/core/runtime.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/nav/nav_mesh_source.h"
+#include "engine/nav/off_mesh_link.h"
 
 namespace engine {
 
@@ -33,10 +34,22 @@ void SetAvoidanceQualities(dtCrowd& crowd) {
     }
 }
 
-void SetMask(dtQueryFilter& filter, int areaMask) {
-    filter.setIncludeFlags(static_cast<unsigned short>(areaMask & 0xffff));
-    filter.setExcludeFlags(0);
+// The link's polygon is walked with flag bit 0 like every other; no flag shuts it.
+constexpr unsigned short kOpenFlags = 1;
+
+// A connection polygon joined to the mesh at both ends has two links; Detour leaves out a link whose start
+// lies outside the mesh's bounds altogether.
+int LinkCount(const dtMeshTile& tile, const dtPoly& poly) {
+    int count = 0;
+    for (unsigned int i = poly.firstLink; i != DT_NULL_LINK; i = tile.links[i].next) ++count;
+    return count;
 }
+
+// Areas 1 and up are the scene links' own; a link past the last area costs like ground.
+constexpr size_t kLinkAreas = DT_MAX_AREAS - 1;
+int LinkArea(size_t index) { return index < kLinkAreas ? static_cast<int>(index) + 1 : 0; }
+
+float LinkCost(const OffMeshLink* link) { return link && link->costOverride > 0.f ? link->costOverride : 1.f; }
 
 }  // namespace
 
@@ -57,6 +70,7 @@ NavSystem* NavSystem::Find() {
 
 bool NavSystem::Build(const NavMeshBuildInput& input, const NavMeshBuildSettings& buildSettings) {
     settings = buildSettings;
+    links_.clear();
     fromScene_ = false;
     sceneDirty_ = false;
     std::string error;
@@ -71,6 +85,12 @@ bool NavSystem::BuildFromScene() {
     sceneDirty_ = false;
     NavMeshBuildInput input;
     for (NavMeshSource* source : Object::FindObjectsOfType<NavMeshSource>()) source->Collect(input);
+    links_.clear();
+    for (OffMeshLink* link : Object::FindObjectsOfType<OffMeshLink>()) {
+        if (!link->isActiveAndEnabled() || !link->Collect(input)) continue;
+        input.links.back().area = static_cast<unsigned char>(LinkArea(links_.size()));
+        links_.push_back({Ref<OffMeshLink>(link)});
+    }
     if (input.empty()) {
         SetMesh(nullptr);
         return false;
@@ -84,14 +104,15 @@ bool NavSystem::BuildFromScene() {
 
 bool NavSystem::EnsureMesh() {
     if (sceneDirty_ && fromScene_) BuildFromScene();
-    return mesh_ != nullptr;
+    if (!mesh_) return false;
+    SyncLinks();
+    return true;
 }
 
 bool NavSystem::Project(const Vector3& position, const Vector3& halfExtents, int areaMask, Vector3& onMesh,
                         dtPolyRef& polyRef) const {
     if (!query_) return false;
-    dtQueryFilter filter;
-    SetMask(filter, areaMask);
+    const dtQueryFilter filter = Filter(areaMask);
     polyRef = 0;
     float nearest[3];
     if (dtStatusFailed(query_->findNearestPoly(&position.x, &halfExtents.x, &filter, &polyRef, nearest)) || !polyRef)
@@ -107,6 +128,7 @@ void NavSystem::SetMesh(DetourMesh mesh) {
     if (!mesh_) return;
     query_.reset(dtAllocNavMeshQuery());
     query_->init(mesh_.get(), kMaxQueryNodes);
+    BindLinks();
     int capacity = capacity_;
     while (capacity < static_cast<int>(agents_.size())) capacity *= 2;
     StartCrowd(capacity, rejoin, true);
@@ -130,9 +152,55 @@ void NavSystem::StartCrowd(int capacity, const std::vector<NavMeshAgent*>& rejoi
     crowd_.reset(dtAllocCrowd());
     crowd_->init(capacity_, std::max(radius, 0.1f), mesh_.get());
     SetAvoidanceQualities(*crowd_);
-    for (size_t i = 0; i < filterMasks_.size(); ++i)
-        SetMask(*crowd_->getEditableFilter(static_cast<int>(i)), filterMasks_[i]);
+    ApplyFilters();
     for (NavMeshAgent* a : rejoin) a->Attach(meshChanged);
+}
+
+void NavSystem::BindLinks() {
+    const dtNavMesh& mesh = *mesh_;
+    for (int t = 0; t < mesh.getMaxTiles(); ++t) {
+        const dtMeshTile* tile = mesh.getTile(t);
+        if (!tile->header) continue;
+        for (int i = 0; i < tile->header->offMeshConCount; ++i) {
+            const dtOffMeshConnection& con = tile->offMeshCons[i];
+            if (con.userId < links_.size() && LinkCount(*tile, tile->polys[con.poly]) == 2)
+                links_[con.userId].poly = mesh.getPolyRefBase(tile) | static_cast<dtPolyRef>(con.poly);
+        }
+    }
+    for (const LinkSlot& slot : links_)
+        if (!slot.poly)
+            Debug::LogWarning("OffMeshLink on '" + slot.link->transform()->GetPath() +
+                                  "': an end is not on the navigation mesh, so no agent uses it",
+                              slot.link->gameObject());
+    SyncLinks();
+}
+
+void NavSystem::SyncLinks() {
+    bool costsChanged = false;
+    for (LinkSlot& slot : links_) {
+        const float cost = LinkCost(slot.link.get());
+        costsChanged = costsChanged || cost != slot.cost;
+        slot.cost = cost;
+        const bool open = slot.link && slot.link->activated;
+        if (open == slot.open || !slot.poly) continue;
+        slot.open = open;
+        mesh_->setPolyFlags(slot.poly, open ? kOpenFlags : 0);
+    }
+    if (costsChanged) ApplyFilters();
+}
+
+dtQueryFilter NavSystem::Filter(int areaMask) const {
+    dtQueryFilter filter;
+    filter.setIncludeFlags(static_cast<unsigned short>(areaMask & 0xffff));
+    filter.setExcludeFlags(0);
+    for (size_t i = 0; i < std::min(links_.size(), kLinkAreas); ++i) filter.setAreaCost(LinkArea(i), links_[i].cost);
+    return filter;
+}
+
+void NavSystem::ApplyFilters() {
+    if (!crowd_) return;
+    for (size_t i = 0; i < filterMasks_.size(); ++i)
+        *crowd_->getEditableFilter(static_cast<int>(i)) = Filter(filterMasks_[i]);
 }
 
 void NavSystem::Register(NavMeshAgent* agent) {
@@ -168,7 +236,7 @@ int NavSystem::FilterSlot(int areaMask) {
     }
     filterMasks_.push_back(areaMask);
     const int slot = static_cast<int>(filterMasks_.size() - 1);
-    if (crowd_) SetMask(*crowd_->getEditableFilter(slot), areaMask);
+    if (crowd_) *crowd_->getEditableFilter(slot) = Filter(areaMask);
     return slot;
 }
 

@@ -107,7 +107,7 @@ void CharacterController::Slide(Attempt& at, Vector3 move, CollisionFlags flagOn
 
 CharacterController::Attempt CharacterController::Try(Vector3 start, Vector3 motion, float stepUp) const {
     PhysicsWorld& w = Runtime::Current().Module<PhysicsWorld>();
-    Attempt at{static_cast<const btConvexShape*>(shape_->root.get()), &w,
+    Attempt at{static_cast<const btConvexShape*>(shape().root.get()), &w,
                QueryFilter{static_cast<int>(w.layerMatrix()[gameObject()->layer & 31]), false, this}, start,
                CollisionFlags::None, {}, {}, false};
     Vector3 horizontal(motion.x, 0.f, motion.z);
@@ -126,7 +126,7 @@ CharacterController::Attempt CharacterController::Try(Vector3 start, Vector3 mot
 }
 
 CollisionFlags CharacterController::Move(Vector3 motion) {
-    if (!inWorld_) {
+    if (!inWorld()) {
         Debug::LogError("CharacterController.Move called on an inactive or disabled controller", this);
         return CollisionFlags::None;
     }

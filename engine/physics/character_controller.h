@@ -16,6 +16,7 @@ inline bool HasFlag(CollisionFlags flags, CollisionFlags flag) {
 
 // An upright capsule moved by sweeps that slide along what they hit: it climbs steps up to stepOffset,
 // walks slopes up to slopeLimit degrees, keeps skinWidth away from surfaces and is never pushed by bodies.
+// Colliders it was told to ignore (Physics::IgnoreCollision) do not stop it.
 class CharacterController : public Collider {
 public:
     float radius = 0.5f;

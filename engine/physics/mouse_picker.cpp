@@ -17,15 +17,28 @@ Collider* MousePicker::Update(const Ray& ray, bool pressed) const {
     return picked;
 }
 
-Collider* MousePicker::UpdateFromPointer() const {
-    Camera* camera = Camera::main();
-    if (!camera) return nullptr;
-    if (Input::GetMouseButtonDown(0))
-        return Update(camera->ScreenPointToRay(Input::mousePosition()), true);
+namespace {
+// Where the mouse or the first touch went down this frame.
+bool PressThisFrame(Vector3& screenPoint) {
+    if (Input::GetMouseButtonDown(0)) {
+        screenPoint = Input::mousePosition();
+        return true;
+    }
     for (const Touch& touch : Input::touches())
-        if (touch.phase == TouchPhase::Began)
-            return Update(camera->ScreenPointToRay(Vector3(touch.position, 0.f)), true);
-    return nullptr;
+        if (touch.phase == TouchPhase::Began) {
+            screenPoint = Vector3(touch.position, 0.f);
+            return true;
+        }
+    return false;
+}
+}  // namespace
+
+// Finding the main camera walks the scene, so it waits for a press.
+Collider* MousePicker::UpdateFromPointer() const {
+    Vector3 screenPoint;
+    if (!PressThisFrame(screenPoint)) return nullptr;
+    Camera* camera = Camera::main();
+    return camera ? Update(camera->ScreenPointToRay(screenPoint), true) : nullptr;
 }
 
 }  // namespace engine

@@ -79,6 +79,14 @@ void Physics::SetGravity(Vector3 value) { World().SetGravity(value); }
 bool Physics::queriesHitTriggers() { return World().queriesHitTriggers; }
 void Physics::SetQueriesHitTriggers(bool value) { World().queriesHitTriggers = value; }
 
+void Physics::IgnoreCollision(Collider* collider1, Collider* collider2, bool ignore) {
+    World().SetIgnoreCollision(collider1, collider2, ignore);
+}
+
+bool Physics::GetIgnoreCollision(const Collider* collider1, const Collider* collider2) {
+    return collider1 && collider2 && World().IgnoresCollision(collider1, collider2);
+}
+
 void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     World().SetLayersCollide(layer1, layer2, !ignore);
 }

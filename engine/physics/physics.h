@@ -31,6 +31,10 @@ public:
     static bool queriesHitTriggers();
     static void SetQueriesHitTriggers(bool value);
 
+    // The two colliders make no contacts and no trigger calls with each other (not even an exit call for a
+    // contact going on) until asked again with ignore false. Forgotten when either collider is destroyed.
+    static void IgnoreCollision(Collider* collider1, Collider* collider2, bool ignore = true);
+    static bool GetIgnoreCollision(const Collider* collider1, const Collider* collider2);
     static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
     static bool GetIgnoreLayerCollision(int layer1, int layer2);
     // Row a, bit b: layers a and b collide. A pair collides only when both rows allow it.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
@@ -13,6 +14,8 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collider_shape.h"
+#include "engine/physics/joint.h"
+#include "engine/physics/physic_material.h"
 #include "engine/physics/physics_calls.h"
 #include "engine/physics/rigidbody.h"
 
@@ -21,7 +24,7 @@ namespace engine {
 using physics_detail::ColliderPose;
 using physics_detail::kBodyObject;
 using physics_detail::kColliderObject;
-using physics_detail::SendTo;
+using physics_detail::SendToEach;
 
 namespace {
 
@@ -48,15 +51,32 @@ const Rigidbody* BodyOf(const btCollisionObject* o) {
 
 bool IsTrigger(const btCollisionObject* o) { return !o->hasContactResponse(); }
 
-// Calls f on the collider's object and, when different, on its body's object. The first calls may
-// destroy the body, so it is held by handle.
-template <class F>
-void SendToColliderAndBody(Collider* c, F&& f) {
-    GameObject* own = c->gameObject();
-    Rigidbody* body = c->attachedRigidbody();
-    Ref<GameObject> bodyObject(body && body->gameObject() != own ? body->gameObject() : nullptr);
-    SendTo(own, f);
-    if (bodyObject) SendTo(bodyObject.get(), f);
+constexpr int kJointIterations = 30;
+
+// Slower sliding than this at the start of a step counts as resting: the static friction holds then.
+constexpr float kRestingSlip = 0.05f;
+
+Vector3 StepStartVelocity(const btCollisionObject* o) {
+    const Rigidbody* b = BodyOf(o);
+    return b ? b->stepStartVelocity() : Vector3(0.f);
+}
+
+// Bullet asks for every contact point its narrow phase finds, each step: the point gets the two
+// colliders' materials combined.
+bool CombineMaterials(btManifoldPoint& p, const btCollisionObjectWrapper* w0, int, int index0,
+                      const btCollisionObjectWrapper* w1, int, int index1) {
+    const Collider* c0 = PhysicsWorld::ColliderOf(w0->getCollisionObject(), index0);
+    const Collider* c1 = PhysicsWorld::ColliderOf(w1->getCollisionObject(), index1);
+    if (!c0 || !c1) return false;
+    const PhysicMaterial& m0 = c0->appliedMaterial();
+    const PhysicMaterial& m1 = c1->appliedMaterial();
+    Vector3 normal = bt::FromBt(p.m_normalWorldOnB);
+    Vector3 slip = StepStartVelocity(w0->getCollisionObject()) - StepStartVelocity(w1->getCollisionObject());
+    bool resting = glm::length(slip - normal * glm::dot(slip, normal)) < kRestingSlip;
+    p.m_combinedFriction = PhysicMaterial::Combine(resting ? m0.staticFriction : m0.dynamicFriction, m0.frictionCombine,
+                                                   resting ? m1.staticFriction : m1.dynamicFriction, m1.frictionCombine);
+    p.m_combinedRestitution = PhysicMaterial::Combine(m0.bounciness, m0.bounceCombine, m1.bounciness, m1.bounceCombine);
+    return true;
 }
 
 }  // namespace
@@ -80,7 +100,7 @@ struct PairFilter : btOverlapFilterCallback {
             return false;
         const Rigidbody* b0 = BodyOf(o0);
         if (b0 && b0 == BodyOf(o1)) return false;
-        return world->LayersCollide(LayerOf(o0), LayerOf(o1));
+        return world->LayersCollide(LayerOf(o0), LayerOf(o1)) && !world->ObjectsIgnore(o0, o1);
     }
 };
 
@@ -93,6 +113,25 @@ struct PhysicsWorld::Bullet {
     PairFilter filter;
 };
 
+namespace physics_detail {
+// A watched transform and what it carries. A write queues it once until the next sync.
+struct TransformWatch final : TransformWatcher {
+    PhysicsWorld* world = nullptr;
+    Transform* transform = nullptr;
+    std::vector<Collider*> colliders;
+    Rigidbody* body = nullptr;
+    bool queued = false;
+
+    void TransformChanged(Transform*) override {
+        if (queued) return;
+        queued = true;
+        world->changed_.push_back(this);
+    }
+};
+}  // namespace physics_detail
+
+using physics_detail::TransformWatch;
+
 PhysicsWorld::PhysicsWorld() : bt_(std::make_unique<Bullet>()) {
     matrix_.fill(0xffffffffu);
     bt_->filter.world = this;
@@ -100,19 +139,22 @@ PhysicsWorld::PhysicsWorld() : bt_(std::make_unique<Bullet>()) {
     // Sleeping statics keep their bounds; only active objects get new ones each step.
     bt_->world.setForceUpdateAllAabbs(false);
     bt_->world.setGravity(bt::ToBt(gravity_));
+    gContactAddedCallback = CombineMaterials;
 }
 
 PhysicsWorld::~PhysicsWorld() {
+    for (Joint* j : joints_) DropConstraint(j);
     for (Collider* c : own_) {
-        bt_->world.removeCollisionObject(c->object_.get());
-        c->object_.reset();
-        c->inWorld_ = false;
+        bt_->world.removeCollisionObject(c->slot_.object.get());
+        c->slot_.object.reset();
+        c->slot_.inWorld = false;
     }
     for (Rigidbody* b : bodies_) {
-        bt_->world.removeRigidBody(b->body_.get());
-        for (Collider* c : b->parts_) c->inWorld_ = false;
-        b->body_.reset();
+        bt_->world.removeRigidBody(b->body());
+        for (Collider* c : b->slot_.parts) c->slot_.inWorld = false;
+        b->slot_.body.reset();
     }
+    for (auto& [t, watch] : watches_) t->SetWatcher(nullptr);
 }
 
 btDiscreteDynamicsWorld& PhysicsWorld::dynamics() { return bt_->world; }
@@ -120,7 +162,7 @@ btDiscreteDynamicsWorld& PhysicsWorld::dynamics() { return bt_->world; }
 void PhysicsWorld::SetGravity(Vector3 value) {
     gravity_ = value;
     bt_->world.setGravity(bt::ToBt(value));
-    for (Rigidbody* b : bodies_) b->body_->activate();
+    for (Rigidbody* b : bodies_) b->body()->activate();
 }
 
 void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
@@ -152,34 +194,68 @@ Rigidbody* NearestBody(const Collider* c) {
         if (auto* rb = t->gameObject()->GetComponent<Rigidbody>()) return rb;
     return nullptr;
 }
+
+int Depth(const Transform* t) {
+    int depth = 0;
+    for (t = t->parent(); t; t = t->parent()) ++depth;
+    return depth;
+}
 }  // namespace
 
+void PhysicsWorld::Watch(Transform* t, Collider* c, Rigidbody* b) {
+    std::unique_ptr<TransformWatch>& watch = watches_[t];
+    if (!watch) {
+        watch = std::make_unique<TransformWatch>();
+        watch->world = this;
+        watch->transform = t;
+        t->SetWatcher(watch.get());
+    }
+    if (c) c->slot_.watch = watch.get(), watch->colliders.push_back(c);
+    if (b) b->slot_.watch = watch.get(), watch->body = b;
+}
+
+void PhysicsWorld::Unwatch(TransformWatch*& watch, Collider* c, Rigidbody* b) {
+    TransformWatch* w = std::exchange(watch, nullptr);
+    if (!w) return;
+    if (c) std::erase(w->colliders, c);
+    if (b) w->body = nullptr;
+    if (!w->colliders.empty() || w->body) return;
+    if (w->queued) std::erase(changed_, w);
+    w->transform->SetWatcher(nullptr);
+    watches_.erase(w->transform);
+}
+
 void PhysicsWorld::AddCollider(Collider* c) {
-    if (c->inWorld_) return;
+    physics_detail::ColliderSlot& s = c->slot_;
+    if (s.inWorld) return;
     Rigidbody* body = NearestBody(c);
-    c->body_ = body && body->body_ ? body : nullptr;
-    c->scale_ = c->transform()->lossyScale();
-    c->shape_ = c->MakeShape(c->scale_);
-    c->shapeKey_ = c->SettingsKey();
-    c->version_ = c->transform()->version();
-    c->inWorld_ = true;
+    s.body = body && body->body() ? body : nullptr;
+    s.scale = c->transform()->lossyScale();
+    s.shape = c->MakeShape(s.scale);
+    s.shapeKey = c->SettingsKey();
+    s.version = c->transform()->version();
+    s.inWorld = true;
     fresh_.emplace_back(c);
-    bool part = c->body_ && !c->isTrigger && c->solidShape() && !dynamic_cast<CharacterController*>(c);
+    Watch(c->transform(), c, nullptr);
+    bool part = s.body && !c->isTrigger && c->solidShape() && !dynamic_cast<CharacterController*>(c);
     if (part) {
-        c->body_->parts_.push_back(c);
-        RebuildBody(c->body_);
+        s.body->slot_.parts.push_back(c);
+        RebuildBody(s.body);
     } else {
         BuildOwnObject(c);
+        if (s.body) s.body->slot_.riders.push_back(c);
     }
 }
 
 void PhysicsWorld::BuildOwnObject(Collider* c) {
-    bool moving = c->body_ || dynamic_cast<CharacterController*>(c);
+    physics_detail::ColliderSlot& s = c->slot_;
+    bool moving = s.body || dynamic_cast<CharacterController*>(c);
     auto o = std::make_unique<btCollisionObject>();
-    o->setCollisionShape(c->shape_->root.get());
+    o->setCollisionShape(s.shape->root.get());
     o->setUserPointer(c);
     o->setUserIndex(kColliderObject);
-    int flags = moving ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+    int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK |
+                (moving ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT);
     if (c->isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     o->setCollisionFlags(flags);
     o->setWorldTransform(ColliderPose(*c));
@@ -188,58 +264,65 @@ void PhysicsWorld::BuildOwnObject(Collider* c) {
     o->forceActivationState(moving ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     int group = moving ? btBroadphaseProxy::KinematicFilter : btBroadphaseProxy::StaticFilter;
     bt_->world.addCollisionObject(o.get(), group, btBroadphaseProxy::AllFilter);
-    c->object_ = std::move(o);
-    c->slot_ = static_cast<int>(own_.size());
+    s.object = std::move(o);
+    s.index = static_cast<int>(own_.size());
     own_.push_back(c);
 }
 
 void PhysicsWorld::RemoveCollider(Collider* c) {
-    if (!c->inWorld_) return;
+    physics_detail::ColliderSlot& s = c->slot_;
+    if (!s.inWorld) return;
     DropPairs(c);
-    c->inWorld_ = false;
-    if (c->object_) {
-        bt_->world.removeCollisionObject(c->object_.get());
-        c->object_.reset();
+    s.inWorld = false;
+    Unwatch(s.watch, c, nullptr);
+    if (s.object) {
+        bt_->world.removeCollisionObject(s.object.get());
+        s.object.reset();
         Collider* last = own_.back();
-        own_[c->slot_] = last;
-        last->slot_ = c->slot_;
+        own_[s.index] = last;
+        last->slot_.index = s.index;
         own_.pop_back();
-        c->slot_ = -1;
-    } else if (c->body_) {
-        std::erase(c->body_->parts_, c);
-        RebuildBody(c->body_);
+        if (s.body) std::erase(s.body->slot_.riders, c);
+    } else if (s.body) {
+        std::erase(s.body->slot_.parts, c);
+        RebuildBody(s.body);
     }
-    c->body_ = nullptr;
-    c->shape_.reset();
+    s.index = -1;
+    s.body = nullptr;
+    s.shape.reset();
 }
 
 void PhysicsWorld::MoveOwnObject(Collider* c) {
-    btCollisionObject* o = c->object_.get();
+    btCollisionObject* o = c->slot_.object.get();
     if (o->isStaticObject()) WakeTouching(c);
     o->setWorldTransform(ColliderPose(*c));
     o->setInterpolationWorldTransform(o->getWorldTransform());
     bt_->world.updateSingleAabb(o);
-    c->version_ = c->transform()->version();
+    c->slot_.version = c->transform()->version();
 }
 
 void PhysicsWorld::AddBody(Rigidbody* b) {
-    if (b->body_) return;
-    b->placeholder_ = std::make_unique<btSphereShape>(0.05f);
-    btRigidBody::btRigidBodyConstructionInfo info(0.f, nullptr, b->placeholder_.get());
-    b->body_ = std::make_unique<btRigidBody>(info);
-    b->body_->setUserPointer(b);
-    b->body_->setUserIndex(kBodyObject);
-    b->body_->setFlags(b->body_->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    physics_detail::BodySlot& s = b->slot_;
+    if (s.body) return;
+    s.placeholder = std::make_unique<btSphereShape>(0.05f);
+    btRigidBody::btRigidBodyConstructionInfo info(0.f, nullptr, s.placeholder.get());
+    s.body = std::make_unique<btRigidBody>(info);
+    s.body->setUserPointer(b);
+    s.body->setUserIndex(kBodyObject);
+    s.body->setFlags(s.body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    s.body->setCollisionFlags(s.body->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
     Transform* t = b->transform();
-    b->body_->setWorldTransform(bt::Pose(t->position(), t->rotation()));
-    b->body_->setInterpolationWorldTransform(b->body_->getWorldTransform());
-    b->version_ = t->version();
-    b->slot_ = static_cast<int>(bodies_.size());
-    bodies_.push_back(b);
+    s.body->setWorldTransform(bt::Pose(t->position(), t->rotation()));
+    s.body->setInterpolationWorldTransform(s.body->getWorldTransform());
+    s.version = t->version();
+    s.depth = Depth(t);
+    Watch(t, nullptr, b);
+    auto deeper = std::find_if(bodies_.begin(), bodies_.end(), [&](Rigidbody* o) { return o->slot_.depth > s.depth; });
+    bodies_.insert(deeper, b);
     b->ApplySettings(Runtime::Current().clock.fixedDeltaTime, gravity_);
     // Colliders already in the world below this body now move with it.
     for (Collider* c : b->GetComponentsInChildren<Collider>())
-        if (c->inWorld_ && NearestBody(c) == b) {
+        if (c->slot_.inWorld && NearestBody(c) == b) {
             RemoveCollider(c);
             AddCollider(c);
         }
@@ -247,55 +330,55 @@ void PhysicsWorld::AddBody(Rigidbody* b) {
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody* b) {
-    if (!b->body_) return;
-    std::vector<Collider*> attached = b->parts_;
-    for (Collider* c : own_)
-        if (c->body_ == b) attached.push_back(c);
+    physics_detail::BodySlot& s = b->slot_;
+    if (!s.body) return;
+    std::vector<Collider*> attached = s.parts;
+    attached.insert(attached.end(), s.riders.begin(), s.riders.end());
     for (Collider* c : attached) RemoveCollider(c);
-    if (b->body_->isInWorld()) bt_->world.removeRigidBody(b->body_.get());
-    Rigidbody* last = bodies_.back();
-    bodies_[b->slot_] = last;
-    last->slot_ = b->slot_;
-    bodies_.pop_back();
-    b->slot_ = -1;
-    b->body_.reset();
-    b->compound_.reset();
+    for (Joint* j : std::vector<Joint*>(s.joints)) DropConstraint(j);
+    if (s.body->isInWorld()) bt_->world.removeRigidBody(s.body.get());
+    Unwatch(s.watch, nullptr, b);
+    std::erase(bodies_, b);
+    s.body.reset();
+    s.compound.reset();
     for (Collider* c : attached)
         if (c->isActiveAndEnabled()) AddCollider(c);
 }
 
 void PhysicsWorld::RebuildBody(Rigidbody* b) {
-    if (!b->body_) return;
-    btRigidBody* body = b->body_.get();
+    physics_detail::BodySlot& s = b->slot_;
+    if (!s.body) return;
+    btRigidBody* body = s.body.get();
     if (body->isInWorld()) bt_->world.removeRigidBody(body);
-    b->compound_.reset();
-    body->setCollisionShape(b->placeholder_.get());
+    s.compound.reset();
+    body->setCollisionShape(s.placeholder.get());
+    for (size_t i = 0; i < s.parts.size(); ++i) s.parts[i]->slot_.index = static_cast<int>(i);
     // One collider on the body's own transform needs no compound around it.
-    bool single = b->parts_.size() == 1 && b->parts_[0]->transform() == b->transform() &&
-                  b->parts_[0]->center == Vector3(0.f);
+    bool single = s.parts.size() == 1 && s.parts[0]->transform() == b->transform() &&
+                  s.parts[0]->center == Vector3(0.f);
     if (single) {
-        body->setCollisionShape(b->parts_[0]->shape_->root.get());
-    } else if (!b->parts_.empty()) {
-        b->compound_ = std::make_unique<btCompoundShape>(true, static_cast<int>(b->parts_.size()));
+        body->setCollisionShape(s.parts[0]->slot_.shape->root.get());
+    } else if (!s.parts.empty()) {
+        s.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(s.parts.size()));
         btTransform toBody = body->getWorldTransform().inverse();
-        for (Collider* c : b->parts_) b->compound_->addChildShape(toBody * ColliderPose(*c), c->shape_->root.get());
-        body->setCollisionShape(b->compound_.get());
+        for (Collider* c : s.parts) s.compound->addChildShape(toBody * ColliderPose(*c), c->slot_.shape->root.get());
+        body->setCollisionShape(s.compound.get());
     }
-    b->appliedMass_ = -1.f;  // inertia follows the new shape
+    b->ShapeChanged();
     b->ApplySettings(Runtime::Current().clock.fixedDeltaTime, gravity_);
     bt_->world.addRigidBody(body);
     body->activate(true);
 }
 
-Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object, int childIndex) const {
+Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object, int childIndex) {
     if (!object || !object->getUserPointer()) return nullptr;
     if (object->getUserIndex() == kColliderObject) return static_cast<Collider*>(object->getUserPointer());
-    auto* body = static_cast<Rigidbody*>(object->getUserPointer());
-    if (childIndex >= 0 && childIndex < static_cast<int>(body->parts_.size())) return body->parts_[childIndex];
-    return body->parts_.size() == 1 ? body->parts_[0] : nullptr;
+    const auto& parts = static_cast<Rigidbody*>(object->getUserPointer())->slot_.parts;
+    if (childIndex >= 0 && childIndex < static_cast<int>(parts.size())) return parts[childIndex];
+    return parts.size() == 1 ? parts[0] : nullptr;
 }
 
-// ---- the step ----
+// ---- keeping the world in step with the transforms ----
 
 void PhysicsWorld::SyncTransforms() {
     if (aabbsStale_) {
@@ -303,9 +386,7 @@ void PhysicsWorld::SyncTransforms() {
         aabbsStale_ = false;
     }
     if (!fresh_.empty()) RebuildFreshColliders();
-    for (Collider* c : own_)
-        if (c->transform()->version() != c->version_) MoveOwnObject(c);
-    for (Rigidbody* b : bodies_) b->SyncFromTransform(bt_->world);
+    SyncChanged();
 }
 
 // Code usually sets a new collider's size right after adding it; the first query already sees that.
@@ -313,28 +394,71 @@ void PhysicsWorld::RebuildFreshColliders() {
     auto fresh = std::move(fresh_);
     fresh_.clear();
     for (Ref<Collider>& r : fresh)
-        if (Collider* c = r.get(); c && c->inWorld_ && c->SettingsKey() != c->shapeKey_) {
+        if (Collider* c = r.get(); c && c->slot_.inWorld && c->SettingsKey() != c->slot_.shapeKey) {
             RemoveCollider(c);
             AddCollider(c);
         }
 }
 
-// One pass over the colliders with their own objects: new shapes for changed settings, new poses for
-// transforms written by code. Unmoved statics cost a version and a settings compare.
-void PhysicsWorld::SyncCollidersForStep() {
-    std::vector<Collider*> changed;
-    auto settingsChanged = [](Collider* c, uint64_t version) {
-        return c->SettingsKey() != c->shapeKey_ ||
-               (version != c->version_ && c->transform()->lossyScale() != c->scale_);
-    };
-    for (Collider* c : own_) {
-        uint64_t v = c->transform()->version();
-        if (settingsChanged(c, v)) changed.push_back(c);
-        else if (v != c->version_) MoveOwnObject(c);
+// Written by code: the body is placed there.
+void PhysicsWorld::PlaceBody(Rigidbody* b) {
+    Transform* t = b->transform();
+    physics_detail::BodySlot& s = b->slot_;
+    if (s.version == t->version()) return;
+    btTransform pose = bt::Pose(t->position(), t->rotation());
+    s.body->setWorldTransform(pose);
+    s.body->setInterpolationWorldTransform(pose);
+    s.body->activate(true);
+    bt_->world.updateSingleAabb(s.body.get());
+    s.version = t->version();
+}
+
+// Moves a collider to its transform; false when its scale changed and the shape must be rebuilt.
+bool PhysicsWorld::PlaceCollider(Collider* c) {
+    physics_detail::ColliderSlot& s = c->slot_;
+    Transform* t = c->transform();
+    if (s.version == t->version()) return true;
+    if (t->lossyScale() != s.scale) return false;
+    if (s.object) {
+        MoveOwnObject(c);
+        return true;
     }
+    Rigidbody* b = s.body;
+    if (t != b->transform()) {
+        btRigidBody* body = b->body();
+        b->slot_.compound->updateChildTransform(s.index, body->getWorldTransform().inverse() * ColliderPose(*c));
+        bt_->world.updateSingleAabb(body);
+    }
+    s.version = t->version();
+    return true;
+}
+
+// Bodies first: a part's place in its body's compound is relative to the body.
+void PhysicsWorld::SyncChanged() {
+    if (changed_.empty()) return;
+    std::vector<TransformWatch*> changed;
+    changed.swap(changed_);
+    for (TransformWatch* w : changed) w->queued = false;
+    for (TransformWatch* w : changed)
+        if (w->body) PlaceBody(w->body);
+    std::vector<Collider*> reshaped;
+    for (TransformWatch* w : changed)
+        for (Collider* c : w->colliders)
+            if (!PlaceCollider(c)) reshaped.push_back(c);
+    for (Collider* c : reshaped) {
+        RemoveCollider(c);
+        AddCollider(c);
+    }
+}
+
+// Settings are plain fields, so they are compared once a step.
+void PhysicsWorld::SyncSettings() {
+    std::vector<Collider*> changed;
+    for (Collider* c : own_)
+        if (c->SettingsKey() != c->slot_.shapeKey) changed.push_back(c);
     for (Rigidbody* b : bodies_)
-        for (Collider* c : b->parts_)
-            if (settingsChanged(c, c->transform()->version())) changed.push_back(c);
+        for (Collider* c : b->slot_.parts)
+            if (c->SettingsKey() != c->slot_.shapeKey) changed.push_back(c);
     for (Collider* c : changed) {
         RemoveCollider(c);
         AddCollider(c);
@@ -344,24 +468,42 @@ void PhysicsWorld::SyncCollidersForStep() {
 
 void PhysicsWorld::PhysicsStep(float dt) {
     PurgeIgnoredPairs();
-    SyncCollidersForStep();
+    SyncChanged();
+    SyncSettings();
+    BuildJoints();
     aabbsStale_ = false;  // the step refreshes them itself
     for (Rigidbody* b : bodies_) {
-        b->SyncFromTransform(bt_->world);
         if (b->ApplySettings(dt, gravity_)) RebuildBody(b);
-        b->BeginStep(dt);
+        b->BeginStep();
     }
     bt_->world.stepSimulation(dt, 0, dt);
+    ++steps_;
     WriteBack();
-    std::map<PairKey, PairState> current;
-    CollectPairs(current);
-    Dispatch(current);
+    BreakJoints();
+    CollectPairs();
+    Dispatch();
 }
 
+// Parents come before their descendants, so a nested body is written after the body that carries it.
 void PhysicsWorld::WriteBack() {
-    for (Rigidbody* b : bodies_) b->WriteBack();
+    for (Rigidbody* b : bodies_) {
+        if (!b->MovedByStep()) continue;
+        Transform* t = b->transform();
+        const btTransform& pose = b->body()->getWorldTransform();
+        t->SetPositionAndRotation(bt::FromBt(pose.getOrigin()), bt::FromBt(pose.getRotation()));
+        b->slot_.version = t->version();
+        for (Collider* c : b->slot_.parts) c->slot_.version = c->transform()->version();
+    }
     // Bullet refreshes bounds of moved bodies at the next step; a query before then does it first.
     aabbsStale_ = true;
+}
+
+// ---- contact pairs ----
+
+PhysicsWorld::PairKey PhysicsWorld::KeyOf(const Collider* a, const Collider* b) {
+    auto lo = static_cast<uint32_t>(std::min(a->GetInstanceID(), b->GetInstanceID()));
+    auto hi = static_cast<uint32_t>(std::max(a->GetInstanceID(), b->GetInstanceID()));
+    return (static_cast<uint64_t>(lo) << 32) | hi;
 }
 
 void PhysicsWorld::PurgeIgnoredPairs() {
@@ -375,44 +517,68 @@ void PhysicsWorld::PurgeIgnoredPairs() {
     } purge;
     purge.filter = &bt_->filter;
     bt_->broadphase.getOverlappingPairCache()->processAllOverlappingPairs(&purge, &bt_->dispatcher);
-    std::erase_if(pairs_, [this](const auto& entry) {
-        const PairState& s = entry.second;
-        return !s.a || !s.b || !LayersCollide(s.a->gameObject()->layer, s.b->gameObject()->layer);
-    });
+    std::vector<PairKey> ignored;
+    for (const auto& [key, s] : pairs_)
+        if (!LayersCollide(s.a->gameObject()->layer, s.b->gameObject()->layer)) ignored.push_back(key);
+    for (PairKey key : ignored) ErasePair(key);
 }
 
-void PhysicsWorld::DropPairs(const Collider* c) {
+PhysicsWorld::PairState& PhysicsWorld::TouchPair(Collider* a, Collider* b, bool trigger) {
+    auto [it, fresh] = pairs_.try_emplace(KeyOf(a, b));
+    PairState& s = it->second;
+    if (fresh) {
+        s.a = a, s.b = b, s.trigger = trigger;
+        a->slot_.touching.push_back(b);
+        b->slot_.touching.push_back(a);
+    }
+    if (s.seenStep != steps_) {
+        s.seenStep = steps_;
+        s.contacts.clear();
+        s.impulse = 0.f;
+    }
+    return s;
+}
+
+void PhysicsWorld::ErasePair(PairKey key) {
+    auto it = pairs_.find(key);
+    if (it == pairs_.end()) return;
+    Collider* a = it->second.a.get();
+    Collider* b = it->second.b.get();
+    if (a) std::erase(a->slot_.touching, b);
+    if (b) std::erase(b->slot_.touching, a);
+    pairs_.erase(it);
+}
+
+void PhysicsWorld::DropPairs(Collider* c) {
     WakeTouching(c);
-    int id = c->GetInstanceID();
-    std::erase_if(pairs_, [id](const auto& entry) { return entry.first.first == id || entry.first.second == id; });
+    std::vector<Collider*> touching = std::move(c->slot_.touching);
+    c->slot_.touching.clear();
+    for (Collider* other : touching) ErasePair(KeyOf(c, other));
 }
 
 // Bodies resting on a collider that moves or goes away must not stay asleep in the air.
 void PhysicsWorld::WakeTouching(const Collider* c) {
-    for (auto& [key, s] : pairs_) {
-        if (s.a.get() != c && s.b.get() != c) continue;
-        Collider* other = s.a.get() == c ? s.b.get() : s.a.get();
-        if (other && other->attachedRigidbody()) other->attachedRigidbody()->WakeUp();
-    }
+    for (Collider* other : c->slot_.touching)
+        if (Rigidbody* body = other->attachedRigidbody()) body->WakeUp();
 }
 
-void PhysicsWorld::CollectPairs(std::map<PairKey, PairState>& current) {
+// Manifolds between objects that are all asleep are skipped: their pairs keep their state without calls.
+void PhysicsWorld::CollectPairs() {
     btCollisionDispatcher& d = bt_->dispatcher;
     for (int i = 0; i < d.getNumManifolds(); ++i) {
         btPersistentManifold* m = d.getManifoldByIndexInternal(i);
+        if (!m->getBody0()->isActive() && !m->getBody1()->isActive()) continue;
         for (int j = 0; j < m->getNumContacts(); ++j) {
             const btManifoldPoint& p = m->getContactPoint(j);
             Collider* c0 = ColliderOf(m->getBody0(), p.m_index0);
             Collider* c1 = ColliderOf(m->getBody1(), p.m_index1);
-            if (!c0 || !c1 || c0 == c1) continue;
+            if (!c0 || !c1 || c0 == c1 || IgnoresCollision(c0, c1)) continue;
             bool trigger = c0->isTrigger || c1->isTrigger;
             if (p.getDistance() > (trigger ? 0.f : kTouchDistance)) continue;
             bool zeroFirst = c0->GetInstanceID() < c1->GetInstanceID();
             Collider* a = zeroFirst ? c0 : c1;
             Collider* b = zeroFirst ? c1 : c0;
-            auto [it, fresh] = current.try_emplace({a->GetInstanceID(), b->GetInstanceID()});
-            PairState& s = it->second;
-            if (fresh) s.a = a, s.b = b, s.trigger = trigger;
+            PairState& s = TouchPair(a, b, trigger);
             if (trigger) continue;
             // Bullet's normal points from body 1 to body 0; contacts are stored as seen by a.
             Vector3 normal = bt::FromBt(p.m_normalWorldOnB) * (zeroFirst ? 1.f : -1.f);
@@ -423,8 +589,6 @@ void PhysicsWorld::CollectPairs(std::map<PairKey, PairState>& current) {
 }
 
 namespace {
-
-enum class Phase { Enter, Stay, Exit };
 
 Vector3 StepStartVelocity(const Collider* c) {
     const Rigidbody* b = c->attachedRigidbody();
@@ -445,19 +609,43 @@ Collision SeenBy(bool byA, Collider* a, Collider* b, const std::vector<ContactPo
     return Collision(other, std::move(seen), StepStartVelocity(other) - StepStartVelocity(self), direction * impulse);
 }
 
-// Objects with no behaviours besides colliders (crates, level geometry) need no Collision built for them.
-bool HasBehaviours(const GameObject* go) {
+// The behaviours of an object besides its colliders, remade only when a component was added.
+const std::vector<Ref<Behaviour>>& Refresh(const GameObject* go, physics_detail::Receivers& cache) {
+    int newest = go->components().back()->GetInstanceID();
+    if (cache.newestComponentId == newest) return cache.list;
+    cache.newestComponentId = newest;
+    cache.list.clear();
     for (auto& c : go->components())
-        if (dynamic_cast<const Behaviour*>(c.get()) && !dynamic_cast<const Collider*>(c.get())) return true;
-    return false;
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !dynamic_cast<Collider*>(b)) cache.list.emplace_back(b);
+    return cache.list;
 }
 
-bool HasContactReceivers(const Collider* c) {
-    const Rigidbody* body = c->attachedRigidbody();
-    return HasBehaviours(c->gameObject()) || (body && HasBehaviours(body->gameObject()));
+bool Asleep(const btCollisionObject* o) { return !o->isActive(); }
+
+}  // namespace
+
+bool PhysicsWorld::HasReceivers(Collider* c) {
+    if (!Refresh(c->gameObject(), c->slot_.receivers).empty()) return true;
+    Rigidbody* body = c->slot_.body;
+    return body && body->gameObject() != c->gameObject() &&
+           !Refresh(body->gameObject(), body->slot_.receivers).empty();
 }
 
-void DeliverCollision(Phase phase, Collider* self, const Collision& collision) {
+// Calls f on the collider's object and, when different, on its body's object. The first calls may
+// destroy the collider or the body, so the body is held by handle.
+template <class F>
+void PhysicsWorld::SendToColliderAndBody(Collider* c, F&& f) {
+    GameObject* own = c->gameObject();
+    Rigidbody* body = c->attachedRigidbody();
+    Ref<Rigidbody> other(body && body->gameObject() != own ? body : nullptr);
+    std::vector<Ref<Behaviour>> receivers = Refresh(own, c->slot_.receivers);
+    SendToEach(own, receivers, f);
+    if (!other) return;
+    receivers = Refresh(other->gameObject(), other->slot_.receivers);
+    SendToEach(other->gameObject(), receivers, f);
+}
+
+void PhysicsWorld::DeliverCollision(Phase phase, Collider* self, const Collision& collision) {
     SendToColliderAndBody(self, [&](Behaviour* r) {
         if (phase == Phase::Enter) r->OnCollisionEnter(collision);
         else if (phase == Phase::Stay) r->OnCollisionStay(collision);
@@ -465,7 +653,7 @@ void DeliverCollision(Phase phase, Collider* self, const Collision& collision) {
     });
 }
 
-void DeliverTrigger(Phase phase, Collider* self, Collider* other) {
+void PhysicsWorld::DeliverTrigger(Phase phase, Collider* self, Collider* other) {
     SendToColliderAndBody(self, [&](Behaviour* r) {
         if (phase == Phase::Enter) r->OnTriggerEnter(other);
         else if (phase == Phase::Stay) r->OnTriggerStay(other);
@@ -473,29 +661,38 @@ void DeliverTrigger(Phase phase, Collider* self, Collider* other) {
     });
 }
 
-}  // namespace
+const btCollisionObject* PhysicsWorld::ObjectOf(const Collider* c) {
+    return c->slot_.object ? c->slot_.object.get() : c->slot_.body->body();
+}
 
-void PhysicsWorld::Dispatch(std::map<PairKey, PairState>& current) {
+void PhysicsWorld::Dispatch() {
     struct Event {
         Phase phase;
+        PairKey key;
         Ref<Collider> a, b;
         bool trigger;
-        std::vector<ContactPoint> contacts;
-        float impulse;
     };
     std::vector<Event> events;
-    events.reserve(current.size());
-    for (auto& [key, s] : current)
-        events.push_back({pairs_.count(key) ? Phase::Stay : Phase::Enter, s.a, s.b, s.trigger, std::move(s.contacts),
-                          s.impulse});
-    for (auto& [key, s] : pairs_)
-        if (!current.count(key)) events.push_back({Phase::Exit, s.a, s.b, s.trigger, {}, 0.f});
-    pairs_ = std::move(current);
+    std::vector<PairKey> gone;
+    for (auto& [key, s] : pairs_) {
+        bool seen = s.seenStep == steps_;
+        if (!seen && Asleep(ObjectOf(s.a.get())) && Asleep(ObjectOf(s.b.get()))) continue;
+        Phase phase = !seen ? Phase::Exit : s.entered ? Phase::Stay : Phase::Enter;
+        if (!seen) gone.push_back(key);
+        s.entered = true;
+        if (s.trigger || HasReceivers(s.a.get()) || HasReceivers(s.b.get()))
+            events.push_back({phase, key, s.a, s.b, s.trigger});
+    }
+    for (PairKey key : gone) ErasePair(key);
+    // Pairs in a fixed order, touching ones before those that ended, so a run is repeatable.
+    std::sort(events.begin(), events.end(), [](const Event& x, const Event& y) {
+        return std::pair(x.phase == Phase::Exit, x.key) < std::pair(y.phase == Phase::Exit, y.key);
+    });
     for (Event& e : events) {
         // Each call may disable, deactivate or destroy either side; later calls then skip that pair.
         auto live = [&] {
-            return e.a && e.b && e.a->inWorld_ && e.b->inWorld_ &&
-                   (e.phase == Phase::Exit || pairs_.count({e.a->GetInstanceID(), e.b->GetInstanceID()}));
+            return e.a && e.b && e.a->slot_.inWorld && e.b->slot_.inWorld &&
+                   (e.phase == Phase::Exit || pairs_.count(e.key));
         };
         if (!live()) continue;
         Collider* a = e.a.get();
@@ -505,10 +702,153 @@ void PhysicsWorld::Dispatch(std::map<PairKey, PairState>& current) {
             if (live()) DeliverTrigger(e.phase, b, a);
             continue;
         }
-        if (!HasContactReceivers(a) && !HasContactReceivers(b)) continue;
-        Collision forB = SeenBy(false, a, b, e.contacts, e.impulse);
-        DeliverCollision(e.phase, a, SeenBy(true, a, b, e.contacts, e.impulse));
+        static const std::vector<ContactPoint> kNone;
+        auto pair = pairs_.find(e.key);
+        const std::vector<ContactPoint>& contacts = pair != pairs_.end() ? pair->second.contacts : kNone;
+        float impulse = pair != pairs_.end() ? pair->second.impulse : 0.f;
+        Collision forA = SeenBy(true, a, b, contacts, impulse);
+        Collision forB = SeenBy(false, a, b, contacts, impulse);
+        DeliverCollision(e.phase, a, forA);
         if (live()) DeliverCollision(e.phase, b, forB);
+    }
+}
+
+// ---- ignored collider pairs ----
+
+void PhysicsWorld::SetIgnoreCollision(Collider* a, Collider* b, bool ignore) {
+    if (!a || !b) {
+        Debug::LogError("Physics.IgnoreCollision needs two colliders, got an empty one");
+        return;
+    }
+    PairKey key = KeyOf(a, b);
+    if (a == b || ignore == ignored_.contains(key)) return;
+    if (ignore) {
+        ignored_.emplace(key, std::array<Collider*, 2>{a, b});
+        ErasePair(key);  // no exit call either: the two stop seeing each other
+    } else {
+        ignored_.erase(key);
+    }
+    a->slot_.ignores += ignore ? 1 : -1;
+    b->slot_.ignores += ignore ? 1 : -1;
+    RefreshProxy(a);
+    RefreshProxy(b);
+}
+
+bool PhysicsWorld::IgnoresCollision(const Collider* a, const Collider* b) const {
+    return !ignored_.empty() && ignored_.contains(KeyOf(a, b));
+}
+
+void PhysicsWorld::ForgetIgnores(Collider* c) {
+    if (c->slot_.ignores == 0) return;
+    std::erase_if(ignored_, [c](const auto& entry) {
+        auto [a, b] = entry.second;
+        if (a != c && b != c) return false;
+        --a->slot_.ignores, --b->slot_.ignores;
+        return true;
+    });
+}
+
+bool PhysicsWorld::ObjectsIgnore(const btCollisionObject* o0, const btCollisionObject* o1) const {
+    if (ignored_.empty()) return false;
+    auto all = [](const btCollisionObject* o, auto&& test) {
+        if (o->getUserIndex() == kColliderObject) return test(static_cast<Collider*>(o->getUserPointer()));
+        for (Collider* c : static_cast<Rigidbody*>(o->getUserPointer())->slot_.parts)
+            if (!test(c)) return false;
+        return true;
+    };
+    return all(o0, [&](const Collider* a) {
+        return a->slot_.ignores > 0 && all(o1, [&](const Collider* b) { return IgnoresCollision(a, b); });
+    });
+}
+
+// Bullet drops the object's pairs and finds them again through the filter at the next step.
+void PhysicsWorld::RefreshProxy(Collider* c) {
+    if (!c->slot_.inWorld) return;
+    bt_->world.refreshBroadphaseProxy(const_cast<btCollisionObject*>(ObjectOf(c)));
+    if (Rigidbody* body = c->attachedRigidbody()) body->WakeUp();
+}
+
+// ---- joints ----
+
+void PhysicsWorld::AddJoint(Joint* j) {
+    if (j->slot_.registered) return;
+    j->slot_.registered = true;
+    joints_.push_back(j);
+}
+
+void PhysicsWorld::RemoveJoint(Joint* j) {
+    if (!j->slot_.registered) return;
+    DropConstraint(j);
+    j->slot_.registered = false;
+    std::erase(joints_, j);
+}
+
+void PhysicsWorld::DropConstraint(Joint* j) {
+    physics_detail::JointSlot& s = j->slot_;
+    if (!s.constraint) return;
+    bt_->world.removeConstraint(s.constraint.get());
+    for (Rigidbody* b : {s.body, s.connected})
+        if (b) std::erase(b->slot_.joints, j), b->WakeUp();
+    s.constraint.reset();
+    s.feedback.reset();
+    s.body = s.connected = nullptr;
+}
+
+// A joint is made once both its bodies are in the world, and made again when connectedBody changes.
+void PhysicsWorld::BuildJoints() {
+    for (Joint* j : joints_) {
+        physics_detail::JointSlot& s = j->slot_;
+        if (s.constraint && j->connectedBody.get() == s.connected) continue;
+        DropConstraint(j);
+        if (!s.broken && !j->IsDestroying()) BuildJoint(j);
+    }
+}
+
+bool PhysicsWorld::BuildJoint(Joint* j) {
+    physics_detail::JointSlot& s = j->slot_;
+    Rigidbody* own = j->GetComponent<Rigidbody>();
+    Rigidbody* other = j->connectedBody.get();
+    std::string refusal = !own           ? "needs a Rigidbody on its object"
+                          : other == own ? "connectedBody is the joint's own body"
+                                         : j->Validate();
+    if (!refusal.empty()) {
+        if (!std::exchange(s.reported, true))
+            Debug::LogError("Joint on '" + j->gameObject()->name + "': " + refusal + "; the joint is left unmade", j);
+        return false;
+    }
+    if (!own->body() || (other && !other->body())) return false;  // waits for the bodies
+    btRigidBody& a = *own->body();
+    btRigidBody& b = other ? *other->body() : btTypedConstraint::getFixedBody();
+    btTransform frameA(j->Axes(), bt::ToBt(j->anchor * j->transform()->lossyScale()));
+    btTransform frameB = b.getWorldTransform().inverse() * (a.getWorldTransform() * frameA);
+    s.constraint = j->MakeConstraint(a, b, frameA, frameB);
+    s.feedback = std::make_unique<btJointFeedback>();
+    s.constraint->setJointFeedback(s.feedback.get());
+    s.constraint->enableFeedback(true);
+    // Chains of light bodies (ragdolls) stretch and overshoot their limits with the world's few iterations.
+    s.constraint->setOverrideNumSolverIterations(kJointIterations);
+    bt_->world.addConstraint(s.constraint.get(), true);
+    s.body = own;
+    s.connected = other;
+    own->slot_.joints.push_back(j);
+    if (other) other->slot_.joints.push_back(j);
+    return true;
+}
+
+// The message goes out before the joint is destroyed, so a receiver still finds it on the object.
+void PhysicsWorld::BreakJoints() {
+    std::vector<Ref<Joint>> broken;
+    for (Joint* j : joints_)
+        if (j->slot_.constraint && (glm::length(j->currentForce()) > j->breakForce ||
+                                    glm::length(j->currentTorque()) > j->breakTorque))
+            broken.emplace_back(j);
+    for (Ref<Joint>& r : broken) {
+        if (!r || !r->slot_.constraint) continue;
+        DropConstraint(r.get());
+        r->slot_.broken = true;
+        Ref<GameObject> go(r->gameObject());
+        go->SendMessage("OnJointBreak", Value(r->breakForce));
+        if (r) Object::Destroy(r.get());
     }
 }
 
@@ -517,6 +857,11 @@ void PhysicsWorld::Dispatch(std::map<PairKey, PairState>& current) {
 namespace {
 
 constexpr float kMaxQueryDistance = 1e5f;
+
+// The filter, and for a controller sweeping itself also the colliders it was told to ignore.
+bool Admits(const PhysicsWorld& world, const QueryFilter& filter, const Collider* c) {
+    return filter.Accepts(c) && !(filter.ignore && world.IgnoresCollision(filter.ignore, c));
+}
 
 bool CoarseAccept(const QueryFilter& filter, const btBroadphaseProxy* proxy) {
     auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -547,7 +892,7 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
         int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         Collider* c = world.ColliderOf(r.m_collisionObject, child);
         // A ray starting inside a collider does not hit it.
-        if (!filter.Accepts(c) || c->ContainsPoint(from)) return m_closestHitFraction;
+        if (!Admits(world, filter, c) || c->ContainsPoint(from)) return m_closestHitFraction;
         btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
                                          : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         float fraction = r.m_hitFraction;
@@ -582,7 +927,8 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         Collider* c = world.ColliderOf(r.m_hitCollisionObject, child);
-        if (!filter.Accepts(c) || std::find(skip.begin(), skip.end(), c) != skip.end()) return m_closestHitFraction;
+        if (!Admits(world, filter, c) || std::find(skip.begin(), skip.end(), c) != skip.end())
+            return m_closestHitFraction;
         btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
                                          : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         Vector3 normal = glm::normalize(bt::FromBt(n));
@@ -616,7 +962,7 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
         bool firstIsProbe = w0->getCollisionObject() == probe;
         Collider* c = world.ColliderOf(firstIsProbe ? w1->getCollisionObject() : w0->getCollisionObject(),
                                        firstIsProbe ? index1 : index0);
-        if (filter.Accepts(c) && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
+        if (Admits(world, filter, c) && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
         return 0;
     }
     const PhysicsWorld& world;

@@ -1,9 +1,8 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <utility>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -22,8 +21,14 @@ class btTransform;
 namespace engine {
 
 class Collider;
+class Joint;
 class Rigidbody;
 class GameObject;
+class Transform;
+namespace physics_detail {
+struct TransformWatch;
+struct Receivers;
+}  // namespace physics_detail
 
 struct SweepOptions {
     bool all = false;                // every collider's nearest hit, not only the nearest one
@@ -35,7 +40,7 @@ struct SweepOptions {
 struct QueryFilter {
     int layerMask = -1;
     bool hitTriggers = true;
-    const Collider* ignore = nullptr;  // a controller sweeping itself
+    const Collider* ignore = nullptr;  // a controller sweeping itself: it and what it ignores are left out
     bool Accepts(const Collider* c) const;
 };
 
@@ -48,14 +53,15 @@ struct SweepHit {
 };
 
 // The Bullet world of one runtime: steps the simulation once per engine physics step, keeps bodies and
-// transforms in sync both ways and makes the contact and trigger calls.
+// transforms in sync both ways and makes the contact and trigger calls. Transforms that carry a collider
+// or a body are watched: a write queues them, and the next query or step places only what was queued.
 class PhysicsWorld : public RuntimeModule {
 public:
     PhysicsWorld();
     ~PhysicsWorld() override;
 
     void PhysicsStep(float dt) override;
-    // Pointer presses on colliders become OnMouseDown calls.
+    // Pointer presses on colliders become OnMouseDown calls; without a press this costs nothing.
     void AfterUpdate() override { picker_.UpdateFromPointer(); }
 
     Vector3 gravity() const { return gravity_; }
@@ -69,6 +75,14 @@ public:
 
     // Moves world objects to transforms written by code since the last sync.
     void SyncTransforms();
+
+    // Colliders a and b make no contacts and no trigger calls with each other while ignored. Against a
+    // body made of several colliders Bullet meets the body as a whole: the body is only let through when
+    // every one of its colliders ignores the other side; otherwise the calls stop but the push stays.
+    void SetIgnoreCollision(Collider* a, Collider* b, bool ignore);
+    bool IgnoresCollision(const Collider* a, const Collider* b) const;
+    // True when every collider of one object ignores every collider of the other.
+    bool ObjectsIgnore(const btCollisionObject* a, const btCollisionObject* b) const;
 
     // Queries (transforms are synced first).
     bool RayClosest(Vector3 from, Vector3 to, const QueryFilter& filter, RaycastHit& hit);
@@ -84,37 +98,69 @@ public:
     void RemoveBody(Rigidbody* b);
     void RebuildBody(Rigidbody* b);
     void MoveOwnObject(Collider* c);
-    Collider* ColliderOf(const btCollisionObject* object, int childIndex) const;
+    void AddJoint(Joint* j);
+    void RemoveJoint(Joint* j);
+    void ForgetIgnores(Collider* c);
+    static Collider* ColliderOf(const btCollisionObject* object, int childIndex);
     btDiscreteDynamicsWorld& dynamics();
 
 private:
+    friend struct physics_detail::TransformWatch;
     struct Bullet;
-    // Colliders a and b (lower instance id first) touching in a step; contacts are as seen by a.
+    // Colliders a and b (lower instance id first) touching; contacts are as seen by a. A pair stays in
+    // the set while it touches; asleep on both sides it stays without calls.
     struct PairState {
         Ref<Collider> a, b;
         bool trigger = false;
+        bool entered = false;  // the enter call went out
+        uint64_t seenStep = 0;
         std::vector<ContactPoint> contacts;
         float impulse = 0.f;
     };
-    using PairKey = std::pair<int, int>;
+    using PairKey = uint64_t;
+    enum class Phase { Enter, Stay, Exit };
+    static PairKey KeyOf(const Collider* a, const Collider* b);
 
-    void SyncCollidersForStep();
+    void Watch(Transform* t, Collider* c, Rigidbody* b);
+    void Unwatch(physics_detail::TransformWatch*& watch, Collider* c, Rigidbody* b);
+    void SyncChanged();
+    void PlaceBody(Rigidbody* b);
+    bool PlaceCollider(Collider* c);
+    void SyncSettings();
     void RebuildFreshColliders();
     void WriteBack();
-    void CollectPairs(std::map<PairKey, PairState>& current);
-    void Dispatch(std::map<PairKey, PairState>& current);
-    void DropPairs(const Collider* c);
+    void CollectPairs();
+    void Dispatch();
+    PairState& TouchPair(Collider* a, Collider* b, bool trigger);
+    void ErasePair(PairKey key);
+    void DropPairs(Collider* c);
     void WakeTouching(const Collider* c);
     void PurgeIgnoredPairs();
     void BuildOwnObject(Collider* c);
+    void RefreshProxy(Collider* c);
+    void BuildJoints();
+    bool BuildJoint(Joint* j);
+    void DropConstraint(Joint* j);
+    void BreakJoints();
+    bool HasReceivers(Collider* c);
+    template <class F>
+    void SendToColliderAndBody(Collider* c, F&& f);
+    void DeliverCollision(Phase phase, Collider* self, const Collision& collision);
+    void DeliverTrigger(Phase phase, Collider* self, Collider* other);
+    static const btCollisionObject* ObjectOf(const Collider* c);
 
     std::unique_ptr<Bullet> bt_;
     Vector3 gravity_{0.f, -9.81f, 0.f};
     std::array<uint32_t, 32> matrix_;
-    std::vector<Collider*> own_;     // colliders with their own collision object
-    std::vector<Rigidbody*> bodies_;
+    std::vector<Collider*> own_;        // colliders with their own collision object
+    std::vector<Rigidbody*> bodies_;    // parents before their descendants, so write-backs nest
     std::vector<Ref<Collider>> fresh_;  // added since the last step
-    std::map<PairKey, PairState> pairs_;
+    std::unordered_map<Transform*, std::unique_ptr<physics_detail::TransformWatch>> watches_;
+    std::vector<physics_detail::TransformWatch*> changed_;  // written since the last sync
+    std::unordered_map<PairKey, PairState> pairs_;
+    std::unordered_map<PairKey, std::array<Collider*, 2>> ignored_;
+    std::vector<Joint*> joints_;
+    uint64_t steps_ = 0;
     bool matrixChanged_ = false;
     bool aabbsStale_ = false;
 

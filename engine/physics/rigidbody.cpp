@@ -38,30 +38,30 @@ void Rigidbody::SetFreezeRotation(bool value) {
     constraints = value ? constraints | kFreezeRotation : constraints & ~kFreezeRotation;
 }
 
-Vector3 Rigidbody::velocity() const { return body_ ? bt::FromBt(body_->getLinearVelocity()) : Vector3(0.f); }
+Vector3 Rigidbody::velocity() const { return body() ? bt::FromBt(body()->getLinearVelocity()) : Vector3(0.f); }
 
 void Rigidbody::SetVelocity(Vector3 value) {
-    if (!body_) return;
-    body_->setLinearVelocity(bt::ToBt(value));
-    body_->activate();
+    if (!body()) return;
+    body()->setLinearVelocity(bt::ToBt(value));
+    body()->activate();
 }
 
 Vector3 Rigidbody::angularVelocity() const {
-    return body_ ? bt::FromBt(body_->getAngularVelocity()) : Vector3(0.f);
+    return body() ? bt::FromBt(body()->getAngularVelocity()) : Vector3(0.f);
 }
 
 void Rigidbody::SetAngularVelocity(Vector3 value) {
-    if (!body_) return;
-    body_->setAngularVelocity(bt::ToBt(value));
-    body_->activate();
+    if (!body()) return;
+    body()->setAngularVelocity(bt::ToBt(value));
+    body()->activate();
 }
 
 Vector3 Rigidbody::position() const {
-    return body_ ? bt::FromBt(body_->getWorldTransform().getOrigin()) : transform()->position();
+    return body() ? bt::FromBt(body()->getWorldTransform().getOrigin()) : transform()->position();
 }
 
 Quaternion Rigidbody::rotation() const {
-    return body_ ? bt::FromBt(body_->getWorldTransform().getRotation()) : transform()->rotation();
+    return body() ? bt::FromBt(body()->getWorldTransform().getRotation()) : transform()->rotation();
 }
 
 void Rigidbody::AddLinear(Vector3 value, ForceMode mode) {
@@ -74,9 +74,9 @@ void Rigidbody::AddLinear(Vector3 value, ForceMode mode) {
 }
 
 void Rigidbody::AddAngular(Vector3 value, ForceMode mode) {
-    if (!body_) return;
+    if (!body()) return;
     // Acceleration and velocity-change torques scale by the world inertia tensor.
-    btMatrix3x3 inverse = body_->getInvInertiaTensorWorld();
+    btMatrix3x3 inverse = body()->getInvInertiaTensorWorld();
     bool scales = mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange;
     if (scales && std::abs(inverse.determinant()) < 1e-12f) return;
     Vector3 v = scales ? bt::FromBt(inverse.inverse() * bt::ToBt(value)) : value;
@@ -117,17 +117,17 @@ void Rigidbody::MoveRotation(Quaternion rotation) {
 }
 
 void Rigidbody::Sleep() {
-    if (!body_ || isKinematic) return;
-    body_->setLinearVelocity(btVector3(0, 0, 0));
-    body_->setAngularVelocity(btVector3(0, 0, 0));
-    body_->setActivationState(ISLAND_SLEEPING);
+    if (!body() || isKinematic) return;
+    body()->setLinearVelocity(btVector3(0, 0, 0));
+    body()->setAngularVelocity(btVector3(0, 0, 0));
+    body()->setActivationState(ISLAND_SLEEPING);
 }
 
 void Rigidbody::WakeUp() {
-    if (body_) body_->activate(true);
+    if (body()) body()->activate(true);
 }
 
-bool Rigidbody::IsSleeping() const { return body_ && !body_->isActive(); }
+bool Rigidbody::IsSleeping() const { return body() && !body()->isActive(); }
 
 namespace {
 // Bullet scales velocity by (1 - damping)^dt; the game's drag divides it by (1 + dt * drag) each step.
@@ -139,7 +139,7 @@ float Free(int constraints, int flag) { return (constraints & flag) ? 0.f : 1.f;
 }  // namespace
 
 bool Rigidbody::ApplySettings(float dt, Vector3 gravity) {
-    btRigidBody* rb = body_.get();
+    btRigidBody* rb = body();
     float m = std::max(mass, 1e-7f);
     bool kinematicChanged = isKinematic != appliedKinematic_;
     bool massChanged = m != appliedMass_ || kinematicChanged;
@@ -179,44 +179,18 @@ bool Rigidbody::ApplySettings(float dt, Vector3 gravity) {
     return kinematicChanged && rb->isInWorld();
 }
 
-void Rigidbody::SyncFromTransform(btDiscreteDynamicsWorld& world) {
-    Transform* t = transform();
-    uint64_t v = t->version();
-    if (v != version_) {
-        // Written by code: the body is placed there.
-        btTransform pose = bt::Pose(t->position(), t->rotation());
-        body_->setWorldTransform(pose);
-        body_->setInterpolationWorldTransform(pose);
-        body_->activate(true);
-        world.updateSingleAabb(body_.get());
-        version_ = v;
-    }
-    bool partsMoved = false;
-    for (size_t i = 0; i < parts_.size(); ++i) {
-        Collider* c = parts_[i];
-        uint64_t cv = c->transform()->version();
-        if (cv == c->version_) continue;
-        c->version_ = cv;
-        if (c->transform() == t) continue;
-        compound_->updateChildTransform(static_cast<int>(i),
-                                        body_->getWorldTransform().inverse() * physics_detail::ColliderPose(*c));
-        partsMoved = true;
-    }
-    if (partsMoved) world.updateSingleAabb(body_.get());
-}
-
-void Rigidbody::BeginStep(float) {
+void Rigidbody::BeginStep() {
     stepStartVelocity_ = velocity();
     movedKinematic_ = false;
     if (hasMoveTarget_ || hasRotateTarget_) {
-        btTransform pose = body_->getWorldTransform();
+        btTransform pose = body()->getWorldTransform();
         if (hasMoveTarget_) pose.setOrigin(bt::ToBt(moveTarget_));
         if (hasRotateTarget_) pose.setRotation(bt::ToBt(glm::normalize(rotateTarget_)));
-        body_->setWorldTransform(pose);
+        body()->setWorldTransform(pose);
         // A kinematic body keeps its previous pose as the interpolation start, so Bullet gives it the
         // velocity that carries it there and it pushes what it meets.
-        if (!isKinematic) body_->setInterpolationWorldTransform(pose);
-        body_->activate(true);
+        if (!isKinematic) body()->setInterpolationWorldTransform(pose);
+        body()->activate(true);
         movedKinematic_ = isKinematic;
         hasMoveTarget_ = hasRotateTarget_ = false;
     }
@@ -227,23 +201,14 @@ void Rigidbody::BeginStep(float) {
     if (force_ == Vector3(0.f) && torque_ == Vector3(0.f) && impulse_ == Vector3(0.f) &&
         torqueImpulse_ == Vector3(0.f))
         return;
-    body_->activate(true);
-    body_->applyCentralForce(bt::ToBt(force_));
-    body_->applyTorque(bt::ToBt(torque_));
-    body_->applyCentralImpulse(bt::ToBt(impulse_));
-    body_->applyTorqueImpulse(bt::ToBt(torqueImpulse_));
+    body()->activate(true);
+    body()->applyCentralForce(bt::ToBt(force_));
+    body()->applyTorque(bt::ToBt(torque_));
+    body()->applyCentralImpulse(bt::ToBt(impulse_));
+    body()->applyTorqueImpulse(bt::ToBt(torqueImpulse_));
     force_ = torque_ = impulse_ = torqueImpulse_ = Vector3(0.f);
 }
 
-void Rigidbody::WriteBack() {
-    Transform* t = transform();
-    bool simulated = !isKinematic && body_->isActive();
-    if (simulated || movedKinematic_) {
-        const btTransform& pose = body_->getWorldTransform();
-        t->SetPositionAndRotation(bt::FromBt(pose.getOrigin()), bt::FromBt(pose.getRotation()));
-    }
-    version_ = t->version();
-    for (Collider* c : parts_) c->version_ = c->transform()->version();
-}
+bool Rigidbody::MovedByStep() const { return (!isKinematic && body()->isActive()) || movedKinematic_; }
 
 }  // namespace engine

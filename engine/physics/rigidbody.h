@@ -6,11 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/reflection.h"
 #include "engine/math/types.h"
-
-class btRigidBody;
-class btCompoundShape;
-class btCollisionShape;
-class btDiscreteDynamicsWorld;
+#include "engine/physics/body_slot.h"
 
 namespace engine {
 
@@ -75,7 +71,7 @@ public:
     void MoveRotation(Quaternion rotation);
 
     // The colliders that make up the body's shape (triggers keep their own objects).
-    const std::vector<Collider*>& attachedColliders() const { return parts_; }
+    const std::vector<Collider*>& attachedColliders() const { return slot_.parts; }
     // Velocity when the last physics step began.
     Vector3 stepStartVelocity() const { return stepStartVelocity_; }
 
@@ -92,18 +88,17 @@ private:
 
     // True when the body must re-enter the world (it turned kinematic or dynamic).
     bool ApplySettings(float dt, Vector3 gravity);
-    void SyncFromTransform(btDiscreteDynamicsWorld& world);
-    void BeginStep(float dt);
-    void WriteBack();
+    // The body got a new shape: its inertia is worked out again at the next ApplySettings.
+    void ShapeChanged() { appliedMass_ = -1.f; }
+    // Hands the forces of this frame and a pending move to Bullet.
+    void BeginStep();
+    // True when the step moved the body, so its transform follows.
+    bool MovedByStep() const;
     void AddLinear(Vector3 value, ForceMode mode);
     void AddAngular(Vector3 value, ForceMode mode);
+    btRigidBody* body() const { return slot_.body.get(); }
 
-    std::unique_ptr<btRigidBody> body_;
-    std::unique_ptr<btCompoundShape> compound_;
-    std::unique_ptr<btCollisionShape> placeholder_;  // a body without colliders still moves
-    std::vector<Collider*> parts_;
-    int slot_ = -1;
-    uint64_t version_ = 0;
+    physics_detail::BodySlot slot_;  // Bullet body, compound, parts, version: written only by PhysicsWorld
     Vector3 force_{0.f}, torque_{0.f}, impulse_{0.f}, torqueImpulse_{0.f};
     bool hasMoveTarget_ = false, hasRotateTarget_ = false, movedKinematic_ = false;
     Vector3 moveTarget_{0.f};

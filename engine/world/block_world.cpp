@@ -40,6 +40,7 @@ void BlockWorld::Rebuild() {
     Ensure<MeshRenderer>(go);
     auto& source = Ensure<NavMeshSource>(go);
     source.blocks = std::move(navBlocks);
+    source.stepHeight = kBlockSize;
     // The scene's navigation mesh rebuilds at its next use.
     NavSystem::Get().SceneGeometryChanged();
 }

@@ -20,8 +20,11 @@ struct Block {
 
 // A level's blocks as one thing: on creation it gives its object the merged collider, the render mesh and
 // the navigation-mesh input of its boxes. After editing blocks, Rebuild() hands them out again.
+// Agents climb steps of one block (kBlockSize): the navigation input asks the build for that climb.
 class BlockWorld : public Component {
 public:
+    static constexpr float kBlockSize = 1.f;
+
     std::vector<Block> blocks;
 
     static void Reflect(Reflection<BlockWorld>& r);

@@ -6,6 +6,7 @@
 
 #include "engine/core/reflection.h"
 #include "engine/core/runtime.h"
+#include "engine/input/input.h"
 #include "game/core/locator.h"
 #include "game/core/scene_management.h"
 
@@ -20,20 +21,15 @@ struct Popup {
     bool alive() const { return !life.destroyed(); }
 };
 
-struct State {
-    std::vector<Popup> stack;
-    std::function<bool()> keySource;
-};
-
-State& TheState() {
-    static State state;
-    return state;
+std::vector<Popup>& TheStack() {
+    static std::vector<Popup> stack;
+    return stack;
 }
 
-const bool kReset = engine::Runtime::RegisterStaticReset([] { TheState() = {}; });
+const bool kReset = engine::Runtime::RegisterStaticReset([] { TheStack().clear(); });
 
 std::vector<Popup>& Stack() {
-    auto& stack = TheState().stack;
+    auto& stack = TheStack();
     std::erase_if(stack, [](const Popup& p) { return !p.alive(); });
     return stack;
 }
@@ -46,7 +42,7 @@ bool CallRegistered(const std::string& typeName, const std::string& method) {
 }  // namespace
 
 void BackButton::AddPopup(IPopup* value) {
-    if (value) TheState().stack.push_back({value, engine::Ref<engine::Object>(dynamic_cast<engine::Object*>(value))});
+    if (value) TheStack().push_back({value, engine::Ref<engine::Object>(dynamic_cast<engine::Object*>(value))});
 }
 
 void BackButton::RemovePopup(IPopup* value) {
@@ -63,11 +59,7 @@ IPopup* BackButton::TopPopup() {
 int BackButton::PopupCount() { return static_cast<int>(Stack().size()); }
 
 void BackButton::Update() {
-    if (TheState().keySource && TheState().keySource()) Press();
-}
-
-void BackButton::SetKeySource(std::function<bool()> releasedThisFrame) {
-    TheState().keySource = std::move(releasedThisFrame);
+    if (engine::Input::GetKeyUp(engine::KeyCode::Escape)) Press();
 }
 
 void BackButton::Press() {

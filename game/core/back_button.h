@@ -1,6 +1,4 @@
 #pragma once
-#include <functional>
-
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
 #include "game/core/i_popup.h"
@@ -16,10 +14,8 @@ public:
     static IPopup* TopPopup();
     static int PopupCount();
 
-    // Once a frame (the start-up controller calls it): presses when the back key was released this frame.
+    // Once a frame (the start-up controller calls it): presses when Escape, the back key, was released this frame.
     static void Update();
-    // Where the back key's release comes from; until input is connected there is none.
-    static void SetKeySource(std::function<bool()> releasedThisFrame);
 
     static void Press();
 };

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/log.h"
+#include "engine/math/quaternion_math.h"
 #include "engine/services/player_prefs.h"
 #include "game/core/base64.h"
 
@@ -92,7 +93,7 @@ void StoredEncoding::SetQuaternion(const std::string& key, engine::Quaternion va
 
 engine::Quaternion StoredEncoding::GetQuaternion(const std::string& key) {
     auto f = GetFloatArray(key);
-    return f.size() < 4 ? engine::Quaternion(1.f, 0.f, 0.f, 0.f) : engine::Quaternion(f[3], f[0], f[1], f[2]);
+    return f.size() < 4 ? engine::QuaternionMath::Identity() : engine::QuaternionMath::FromXYZW(f[0], f[1], f[2], f[3]);
 }
 
 void StoredEncoding::SetBoolArray(const std::string& key, const std::vector<bool>& values) {

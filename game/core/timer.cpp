@@ -44,4 +44,6 @@ bool Timer::FrameOver() {
 
 int Timer::frames() const { return endFrame_ - engine::Time::frameCount(); }
 
+float Timer::RealTime() const { return endTime_ - engine::Time::time(); }
+
 }  // namespace game

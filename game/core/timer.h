@@ -41,6 +41,8 @@ public:
     int secs() const { return static_cast<int>(time); }
     // Frames left; negative once past.
     int frames() const;
+    // Seconds of game clock left before the timer is over; negative once past.
+    float RealTime() const;
 
     static void Reflect(engine::Reflection<Timer>& r) { r.Field("time", &Timer::time).Field("frame", &Timer::frame); }
 

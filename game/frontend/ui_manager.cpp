@@ -1,12 +1,12 @@
 #include "game/frontend/ui_manager.h"
 
+#include <algorithm>
+
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
-#include "engine/input/input.h"
 #include "engine/services/player_prefs.h"
 #include "engine/ui/image.h"
-#include "game/core/back_button.h"
 #include "game/core/locator.h"
 #include "game/core/scene_management.h"
 #include "game/frontend/i_game_play_hud.h"
@@ -35,6 +35,9 @@ void SetSlider(const engine::Ref<engine::Slider>& slider, float value) {
 void Store(const char* key, const engine::Ref<engine::Slider>& slider) {
     if (slider) engine::PlayerPrefs::SetInt(key, static_cast<int>(slider->value()));
 }
+
+// The share a bar shows; an empty bar for a maximum of 0, so a weapon without a clip shows no ammunition.
+float Share(float current, float max) { return max > 0.f ? std::min(current / max, 1.f) : 0.f; }
 
 float Sensitivity(const engine::Ref<engine::Slider>& slider, const char* key) {
     float steps = slider ? slider->value() : static_cast<float>(engine::PlayerPrefs::GetInt(key, 10));
@@ -89,15 +92,15 @@ IGamePlayHud* UIManager::Hud() const { return dynamic_cast<IGamePlayHud*>(gamepl
 ILoadingScreen* UIManager::Loader() const { return dynamic_cast<ILoadingScreen*>(loader.get()); }
 
 void UIManager::SetHealth(float current, float healthMax) {
-    if (m_HealthBar) m_HealthBar->SetValue(current > healthMax ? 1.f : current / healthMax);
+    if (m_HealthBar) m_HealthBar->SetValue(Share(current, healthMax));
 }
 
 void UIManager::SetAmmo(float current, float clipMax) {
-    if (m_AmmoBar) m_AmmoBar->SetValue(current / clipMax);
+    if (m_AmmoBar) m_AmmoBar->SetValue(Share(current, clipMax));
 }
 
 void UIManager::SetStamina(float current, float max) {
-    if (m_StaminaBar) m_StaminaBar->SetValue(current / max);
+    if (m_StaminaBar) m_StaminaBar->SetValue(Share(current, max));
 }
 
 void UIManager::MovementChange() { Store("Movement", m_MovementSlider); }
@@ -137,15 +140,9 @@ void UIManager::Awake() {
         Instance() = engine::Ref<UIManager>(this);
         engine::Object::DontDestroyOnLoad(gameObject());
         if (IGamePlayHud* hud = Hud(); hud && hud->joystick()) hud->joystick()->CreateVirtualAxes();
-        sceneLoadedToken_ = engine::SceneManager::sceneLoaded().Add(
-            [this](engine::Scene& scene, engine::LoadSceneMode) { OnSceneLoaded(scene); });
-        listening_ = true;
-        BackButton::SetKeySource([] { return engine::Input::GetKeyUp(engine::KeyCode::Escape); });
+        engine::SceneManager::sceneLoaded().Add(
+            this, [this](engine::Scene& scene, engine::LoadSceneMode) { OnSceneLoaded(scene); });
     }
-}
-
-void UIManager::OnDestroy() {
-    if (listening_) engine::SceneManager::sceneLoaded().Remove(sceneLoadedToken_);
 }
 
 void UIManager::WriteFirstRunDefaults() {

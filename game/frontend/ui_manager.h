@@ -83,7 +83,6 @@ public:
     void OpenPowerUpScreen();
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void OnSceneLoaded(engine::Scene& scene);
@@ -93,8 +92,6 @@ private:
 
     engine::Ref<LaunchController> launchController_;
     int adsCount_ = 0;
-    int sceneLoadedToken_ = 0;
-    bool listening_ = false;
 };
 
 }  // namespace game

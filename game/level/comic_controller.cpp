@@ -1,6 +1,7 @@
 #include "game/level/comic_controller.h"
 
 #include "engine/core/transform.h"
+#include "engine/ui/text.h"
 #include "game/core/locator.h"
 #include "game/core/scene_management.h"
 #include "game/frontend/i_loading_screen.h"
@@ -8,9 +9,19 @@
 
 namespace game {
 
+namespace {
+// Animator flags the caption frames and the comic's own animator play their closing states on.
+constexpr const char* kEndFrame = "endFrame";
+constexpr const char* kEndComics = "endComics";
+}  // namespace
+
 void ComicController::Reflect(engine::Reflection<ComicController>& r) {
     r.Field("managerUI", &ComicController::managerUI)
+        .Field("m_Anim", &ComicController::m_Anim)
         .Field("m_TimeBetweenSlides", &ComicController::m_TimeBetweenSlides)
+        .Field("m_Music", &ComicController::m_Music)
+        .Field("texts", &ComicController::texts)
+        .Field("m_Comics", &ComicController::m_Comics)
         .Field("m_ComicImages", &ComicController::m_ComicImages)
         .Method("changeLevel", &ComicController::changeLevel);
 }
@@ -20,6 +31,15 @@ void ComicController::OnEnable() {
     for (auto& page : m_ComicImages)
         if (page) page->SetActive(false);
     StartRoutine("StartComics", StartComics());
+    if (m_Music) m_Music->Play();
+    m_Anim = engine::Ref<engine::Animator>(GetComponent<engine::Animator>());
+    ShowCaptions();
+}
+
+void ComicController::ShowCaptions() {
+    for (size_t i = 0; i < m_Comics.size() && i < texts.size(); ++i)
+        if (m_Comics[i])
+            if (auto* caption = m_Comics[i]->GetComponentInChildren<engine::Text>(true)) caption->text = texts[i];
 }
 
 engine::Routine ComicController::StartComics() {
@@ -33,16 +53,24 @@ engine::Routine ComicController::StartComics() {
             co_await engine::WaitForSeconds{m_TimeBetweenSlides};
         }
         co_await engine::WaitForSeconds{0.5f};
-        // The captions' closing animation plays here, once the engine has animators.
+        EndPage();
         co_await engine::WaitForSeconds{1.f};
     }
     changeLevel();
+}
+
+void ComicController::EndPage() {
+    for (auto& frame : m_Comics)
+        if (frame)
+            if (auto* animator = frame->GetComponentInChildren<engine::Animator>(true)) animator->SetBool(kEndFrame, true);
+    if (m_Anim) m_Anim->SetBool(kEndComics, true);
 }
 
 void ComicController::changeLevel() {
     gameObject()->SetActive(false);
     HidePanels();
     if (!managerUI) return;
+    // The loading screen shows the progress while the level loads.
     if (ILoadingScreen* loader = managerUI->Loader()) loader->LoadAsync(scenes::kLevel1);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/math/vector_math.h"
 
 namespace game {
 
@@ -22,8 +23,8 @@ float InputState::AccelerateInput(float x) { return engine::Time::smoothDeltaTim
 
 engine::Vector2 InputState::DeadZoned(engine::Vector2 v, float deadzone) {
     float length = glm::length(v);
-    if (length < deadzone) return engine::Vector2(0.f);
-    return v / length * ((length - deadzone) / (1.f - deadzone));
+    if (length <= deadzone) return engine::Vector2(0.f);  // also a still stick with a zone of 0
+    return engine::VectorMath::Normalize(v) * ((length - deadzone) / (1.f - deadzone));
 }
 
 bool InputState::Held(const std::string& name, bool onScreenOnly) {

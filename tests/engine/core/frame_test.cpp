@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/behaviour_hooks.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
@@ -106,4 +107,45 @@ TEST(Frame, AModuleMadeDuringAPassJoinsFromTheNextPass) {
     rt.RunFrames(1);
     EXPECT_EQ(maker.frames, 2);
     EXPECT_EQ(rt.Module<Counter>().frames, 1);
+}
+
+namespace {
+// Overrides that call the base hook, one of them not public.
+class CallsBase : public Behaviour {
+public:
+    int updates = 0, lates = 0, guis = 0;
+    void Update() override {
+        Behaviour::Update();
+        ++updates;
+    }
+    void OnGUI() override {
+        Behaviour::OnGUI();
+        ++guis;
+    }
+
+protected:
+    void LateUpdate() override {
+        Behaviour::LateUpdate();
+        ++lates;
+    }
+};
+class CallsBaseChild : public CallsBase {};
+class IdleBehaviour : public Behaviour {};
+}  // namespace
+
+TEST(Frame, HooksAreDecidedFromTheClassSoCallingTheBaseKeepsEveryInstanceListed) {
+    static_assert(detail::HooksOf<IdleBehaviour>() == 0);
+    static_assert(detail::HooksOf<CallsBase>() == (Behaviour::kUpdate | Behaviour::kLateUpdate | Behaviour::kOnGUI));
+    static_assert(detail::HooksOf<CallsBaseChild>() == detail::HooksOf<CallsBase>());
+
+    Runtime rt;
+    auto* first = GameObject::Create("first")->AddComponent<CallsBase>();
+    rt.RunFrames(2);
+    auto* later = GameObject::Create("later")->AddComponent<CallsBaseChild>();
+    rt.RunFrames(3);
+    EXPECT_EQ(first->updates, 5);
+    EXPECT_EQ(first->lates, 5);
+    EXPECT_EQ(first->guis, 5);
+    EXPECT_EQ(later->updates, 3);
+    EXPECT_EQ(later->lates, 3);
 }

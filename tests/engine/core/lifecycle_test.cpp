@@ -1,7 +1,10 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/math/quaternion_math.h"
 #include "tests/support/call_recorder.h"
 
 using engine::GameObject;
@@ -145,6 +148,37 @@ TEST(Lifecycle, DestroyImmediateOnItselfDuringCreationStopsEveryFurtherCall) {
     EXPECT_TRUE(CallRecorder::Log().empty());
 }
 
+namespace {
+// Destroys its object at once from its creation call when armed; the field is copied, so copies of an
+// armed original destroy themselves while being made.
+class ArmedDestroyer : public engine::Behaviour {
+public:
+    bool armed = true;
+    static void Reflect(engine::Reflection<ArmedDestroyer>& r) { r.Field("armed", &ArmedDestroyer::armed); }
+    void Awake() override {
+        if (armed) Object::DestroyImmediate(gameObject());
+    }
+};
+ENGINE_REGISTER_COMPONENT(ArmedDestroyer);
+}  // namespace
+
+TEST(Lifecycle, CreationThatDestroysTheNewObjectHandsBackNull) {
+    Runtime rt;
+    EXPECT_EQ(GameObject::Create("typed")->AddComponent<ArmedDestroyer>(), nullptr);
+    EXPECT_EQ(GameObject::Create("named")->AddComponent("ArmedDestroyer"), nullptr);
+
+    // The original is made disarmed and armed once awake, so only its copies destroy themselves.
+    GameObject* original = GameObject::Create("original");
+    original->SetActive(false);
+    original->AddComponent<ArmedDestroyer>()->armed = false;
+    original->SetActive(true);
+    original->GetComponent<ArmedDestroyer>()->armed = true;
+    EXPECT_EQ(Object::Instantiate(original), nullptr);
+    EXPECT_EQ(Object::Instantiate(original, engine::Vector3(1, 0, 0), engine::QuaternionMath::Identity()), nullptr);
+    EXPECT_EQ(GameObject::Find("original(Clone)"), nullptr);
+    EXPECT_EQ(GameObject::Find("original"), original);
+}
+
 TEST(Lifecycle, CopyRemapsInternalReferencesAndRunsCreationBeforeReturning) {
     Runtime rt;
     GameObject* p = MakePair(rt);
@@ -197,13 +231,82 @@ TEST(Lifecycle, MessagesReachDisabledComponentsOfActiveObjectsOnly) {
     CallRecorder::Log().clear();
     p->SendMessage("Ping");
     p->BroadcastMessage("Take", 3);
-    p->SendMessage("NoSuchMethod");
     p->transform()->GetChild(0)->gameObject()->SendMessageUpwards("Ping");
     EXPECT_EQ(CallRecorder::Log(), (Calls{"p:Ping", "p:Take3", "c:Take3", "c:Ping", "p:Ping"}));
     p->SetActive(false);
     CallRecorder::Log().clear();
     p->SendMessage("Ping");
     EXPECT_TRUE(CallRecorder::Log().empty());
+}
+
+namespace {
+// Takes its own object out of play when it gets "Ping".
+class Deactivator : public engine::Behaviour {
+public:
+    static void Reflect(engine::Reflection<Deactivator>& r) { r.Method("Ping", &Deactivator::Ping); }
+    void Ping() { gameObject()->SetActive(false); }
+};
+ENGINE_REGISTER_COMPONENT(Deactivator);
+}  // namespace
+
+TEST(Lifecycle, AReceiverThatDeactivatesTheObjectEndsTheDelivery) {
+    const struct {
+        const char* how;
+        bool upwards;  // sent from the child, which the receiver deactivates; else to the parent
+        void (*send)(GameObject& parent, GameObject& child);
+    } cases[] = {
+        {"SendMessage", false, [](GameObject& p, GameObject&) { p.SendMessage("Ping"); }},
+        {"BroadcastMessage", false, [](GameObject& p, GameObject&) { p.BroadcastMessage("Ping"); }},
+        {"SendMessageUpwards", true, [](GameObject&, GameObject& c) { c.SendMessageUpwards("Ping"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        Runtime rt;
+        GameObject* p = MakePair(rt);
+        GameObject* child = p->transform()->GetChild(0)->gameObject();
+        GameObject* deactivated = c.upwards ? child : p;
+        deactivated->AddComponent<Deactivator>();
+        deactivated->AddComponent<CallRecorder>()->label = "late";
+        CallRecorder::Log().clear();
+        c.send(*p, *child);
+        EXPECT_FALSE(deactivated->activeSelf());
+        EXPECT_TRUE(CallRecorder::Only("late:Ping").empty());
+        EXPECT_TRUE(CallRecorder::Only(c.upwards ? "p:Ping" : "c:Ping").empty());
+    }
+}
+
+namespace {
+// Has a Hit method but left it out of Reflect, so nothing can call it by name.
+class Forgetful : public engine::Behaviour {
+public:
+    int hits = 0;
+    void Hit() { ++hits; }
+    static void Reflect(engine::Reflection<Forgetful>&) {}
+};
+ENGINE_REGISTER_COMPONENT(Forgetful);
+}  // namespace
+
+TEST(Lifecycle, ACallByNameThatReachesNoMethodIsReportedWithItsClassesAndMethod) {
+    Runtime rt;
+    GameObject* target = GameObject::Create("target");
+    auto* forgetful = target->AddComponent<Forgetful>();
+    GameObject::Create("child", target->transform())->AddComponent<CallRecorder>();
+    const std::string names = "no method 'Hit' in Reflect, got Transform, Forgetful";
+    {
+        engine::LogCapture log;
+        target->SendMessage("Hit");
+        target->SendMessageUpwards("Hit");
+        target->BroadcastMessage("Ping");  // the child's recorder takes it
+        forgetful->Invoke("Hit", 0.f);
+        rt.RunFrames(1);
+        EXPECT_EQ(log.Count(engine::LogType::Error), 3);
+        EXPECT_TRUE(log.Contains("GameObject.SendMessage on 'Untitled/target': " + names));
+        EXPECT_TRUE(log.Contains("GameObject.SendMessageUpwards on 'Untitled/target': " + names));
+        EXPECT_TRUE(log.Contains("Forgetful.Invoke on 'Untitled/target': no method 'Hit' in Reflect, got Forgetful"));
+    }
+    EXPECT_EQ(forgetful->hits, 0);
+    // Not expected by a capture: the test that sent it fails.
+    EXPECT_NONFATAL_FAILURE(target->SendMessage("Hit"), names);
 }
 
 TEST(Lifecycle, InvokeCallsByNameInScaledTimeAndCancelDropsIt) {

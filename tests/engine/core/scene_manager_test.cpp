@@ -104,3 +104,42 @@ TEST_F(Scenes, TimeSinceLevelLoadRestartsOnASingleLoad) {
     rt.RunFrames(30);
     EXPECT_NEAR(Time::timeSinceLevelLoad(), 0.5f, 1e-4);
 }
+
+namespace {
+// Leaves an object behind when it goes, as an explosion or a dropped pickup would.
+class Spawner : public Behaviour {
+public:
+    void OnDestroy() override { GameObject::Create("spawned"); }
+};
+}  // namespace
+
+TEST_F(Scenes, ObjectsSpawnedWhileTheOldSceneGoesNeverLandInTheNewOne) {
+    SceneManager::RegisterScene("Old", [] { GameObject::Create("spawner")->AddComponent<Spawner>(); });
+    SceneManager::LoadScene("Old");
+    rt.RunFrames(1);
+    SceneManager::LoadScene("Menu");
+    rt.RunFrames(1);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Menu");
+    for (GameObject* root : SceneManager::GetActiveScene().GetRootGameObjects()) EXPECT_NE(root->name, "spawned");
+    EXPECT_EQ(GameObject::Find("spawned"), nullptr);
+}
+
+TEST_F(Scenes, ABuilderThatThrowsLeavesTheRuntimeAsItWas) {
+    SceneManager::RegisterScene("Broken", [] {
+        GameObject::Create("half")->AddComponent<CallRecorder>();
+        throw std::runtime_error("bad wall");
+    });
+    SceneManager::LoadScene("Splash");
+    rt.RunFrames(1);
+    LogCapture log;
+    SceneManager::LoadScene("Broken");
+    rt.RunFrames(1);
+    EXPECT_TRUE(log.Contains("bad wall"));
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Splash");
+    EXPECT_NE(GameObject::Find("SplashRoot"), nullptr);
+    EXPECT_EQ(GameObject::Find("half"), nullptr);
+    CallRecorder::Log().clear();
+    CallRecorder::NextLabel() = "later";
+    GameObject::Create("later")->AddComponent<CallRecorder>();
+    EXPECT_EQ(CallRecorder::Log(), (Calls{"later:Awake", "later:OnEnable"}));
+}

@@ -187,5 +187,14 @@ TEST(QuaternionMathAngleAxis, RoundTripsAndHandlesDegenerateInput) {
   EXPECT_NEAR(QuaternionMath::Dot(q, q), 1.0f, 1e-6f);
 }
 
+TEST(QuaternionMathFromXYZW, TakesTheComponentsInTheOrderContentWritesThem) {
+  const Quaternion q = QuaternionMath::FromXYZW(0.1f, 0.2f, 0.3f, 0.9f);
+  EXPECT_EQ(q.x, 0.1f);
+  EXPECT_EQ(q.y, 0.2f);
+  EXPECT_EQ(q.z, 0.3f);
+  EXPECT_EQ(q.w, 0.9f);
+  EXPECT_EQ(QuaternionMath::FromXYZW(0.f, 0.f, 0.f, 1.f), QuaternionMath::Identity());
+}
+
 }  // namespace
 }  // namespace engine

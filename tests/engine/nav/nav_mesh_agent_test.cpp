@@ -27,8 +27,10 @@ TEST_F(NavMeshAgentTest, WalksAroundTheWallAndReportsExactlyZeroOnArrival) {
     EXPECT_TRUE(std::isinf(agent->remainingDistance()));
     EXPECT_NEAR(agent->destination().y, 0.f, 0.1f);  // projected onto the floor
 
+    EXPECT_EQ(agent->pathStatus(), NavMeshPathStatus::PathInvalid);
     rt.RunFrames(1);
     ASSERT_TRUE(agent->hasPath());
+    EXPECT_EQ(agent->pathStatus(), NavMeshPathStatus::PathComplete);
     // Measured along the detour, not straight through the wall.
     EXPECT_GT(agent->remainingDistance(), 17.f);
 
@@ -46,6 +48,105 @@ TEST_F(NavMeshAgentTest, WalksAroundTheWallAndReportsExactlyZeroOnArrival) {
     EXPECT_EQ(agent->velocity(), kVectorZero);
     rt.RunFrames(30);
     EXPECT_EQ(agent->remainingDistance(), 0.f);
+    EXPECT_EQ(agent->pathStatus(), NavMeshPathStatus::PathComplete);
+    agent->ResetPath();
+    EXPECT_EQ(agent->pathStatus(), NavMeshPathStatus::PathInvalid);
+}
+
+TEST_F(NavMeshAgentTest, AtTheEndOfAPartialPathItWaitsWithoutReadingAsArrived) {
+    auto* island = GameObject::Create("Island")->AddComponent<NavMeshSource>();
+    island->blocks.push_back({Vector3(20.f, -0.5f, 0.f), Vector3(6.f, 1.f, 6.f), true});
+    NavMeshAgent* agent = SpawnAgent("Walker", Vector3(4.f, 0.f, 4.f));
+    const Vector3 target(20.f, 0.f, 0.f);
+    ASSERT_TRUE(agent->SetDestination(target));
+    int zeroFrames = 0, pathlessFrames = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        rt.RunFrames(1);
+        zeroFrames += agent->remainingDistance() == 0.f;
+        pathlessFrames += frame > 0 && !agent->hasPath();
+        // Setting it again, as game code does every frame, restarts nothing.
+        ASSERT_TRUE(agent->SetDestination(target));
+        EXPECT_FALSE(agent->pathPending());
+    }
+    EXPECT_EQ(zeroFrames, 0);
+    EXPECT_EQ(pathlessFrames, 0) << "the crowd's replans of the partial path keep the path";
+    EXPECT_EQ(agent->pathStatus(), NavMeshPathStatus::PathPartial);
+    // Stopped at the floor's eroded edge, the island still 12.75 away.
+    EXPECT_NEAR(agent->transform()->position().x, 7.25f, 0.1f);
+    EXPECT_LT(VectorMath::Magnitude(agent->velocity()), 0.01f);
+    EXPECT_GT(agent->remainingDistance(), 12.7f);
+    EXPECT_NEAR(agent->destination().x, 20.f, 0.1f);
+}
+
+TEST_F(NavMeshAgentTest, SettingTheSameDestinationAgainKeepsThePathAndTheArrival) {
+    NavMeshAgent* agent = SpawnAgent("Walker", Vector3(-4.f, 0.f, 6.f));
+    const Vector3 target(-4.f, 0.f, -6.f);
+    ASSERT_TRUE(agent->SetDestination(target));
+    rt.RunSeconds(1.f);
+    const float left = agent->remainingDistance();
+    ASSERT_TRUE(agent->SetDestination(target + Vector3(0.f, 0.5f, 0.f)));  // projects onto the same point
+    EXPECT_FALSE(agent->pathPending());
+    EXPECT_TRUE(agent->hasPath());
+    EXPECT_EQ(agent->remainingDistance(), left);
+
+    ASSERT_TRUE(rt.RunUntil([&] { return Arrived(agent); }, 10.f));
+    const Vector3 stop = agent->transform()->position();
+    for (int i = 0; i < 30; ++i) {
+        ASSERT_TRUE(agent->SetDestination(target));
+        EXPECT_EQ(agent->remainingDistance(), 0.f);
+        rt.RunFrames(1);
+    }
+    EXPECT_EQ(agent->remainingDistance(), 0.f);
+    EXPECT_EQ(agent->transform()->position(), stop);
+}
+
+TEST_F(NavMeshAgentTest, ATargetThatMovedALittleMovesTheEndOfThePathAtOnce) {
+    NavMeshAgent* agent = SpawnAgent("Walker", Vector3(-4.f, 0.f, 6.f));
+    ASSERT_TRUE(agent->SetDestination(Vector3(-4.f, 0.f, -2.f)));
+    rt.RunSeconds(0.5f);
+    const float before = agent->remainingDistance();
+    ASSERT_TRUE(agent->SetDestination(Vector3(-4.f, 0.f, -2.5f)));
+    // No search to wait for: the path already reaches the moved target.
+    EXPECT_FALSE(agent->pathPending());
+    EXPECT_EQ(agent->pathStatus(), NavMeshPathStatus::PathComplete);
+    EXPECT_NEAR(agent->remainingDistance(), before + 0.5f, 0.01f);
+    EXPECT_NEAR(agent->destination().z, -2.5f, 0.01f);
+
+    // Behind the wall the old path's end cannot slide there; the agent plans around the wall instead.
+    ASSERT_TRUE(agent->SetDestination(Vector3(-2.f, 0.f, -2.5f)));
+    ASSERT_TRUE(agent->SetDestination(Vector3(2.f, 0.f, -2.f)));
+    rt.RunFrames(2);
+    EXPECT_EQ(agent->pathStatus(), NavMeshPathStatus::PathComplete);
+    EXPECT_GT(agent->remainingDistance(), 10.f);
+    EXPECT_TRUE(rt.RunUntil([&] { return Arrived(agent); }, 10.f));
+}
+
+TEST_F(NavMeshAgentTest, RetargetedEveryFrameItCatchesATargetWalkingAroundTheWall) {
+    NavMeshAgent* agent = SpawnAgent("Chaser", Vector3(-6.f, 0.f, 6.f));
+    // The target walks down the near side, through the gap below the wall and up the far side.
+    const Vector3 route[] = {Vector3(-3.f, 0.f, 5.f), Vector3(-3.f, 0.f, -6.f), Vector3(3.f, 0.f, -6.f),
+                             Vector3(3.f, 0.f, 5.f)};
+    Vector3 target = route[0];
+    size_t leg = 1;
+    const float targetSpeed = 2.5f;
+    int pendingFrames = 0, incompleteFrames = 0;
+    for (int frame = 0; frame < 60 * 20; ++frame) {
+        if (leg < std::size(route))
+            target = VectorMath::MoveTowards(target, route[leg], targetSpeed * Time::deltaTime());
+        if (leg < std::size(route) && target == route[leg]) ++leg;
+        ASSERT_TRUE(agent->SetDestination(target));
+        pendingFrames += agent->pathPending();
+        // The target is always reachable; replanning after it wandered off never reads otherwise.
+        incompleteFrames += frame > 0 && agent->pathStatus() != NavMeshPathStatus::PathComplete;
+        rt.RunFrames(1);
+        if (leg == std::size(route) && Arrived(agent)) break;
+    }
+    EXPECT_EQ(leg, std::size(route));
+    EXPECT_TRUE(Arrived(agent));
+    EXPECT_EQ(agent->transform()->position(), agent->destination());
+    EXPECT_LT(VectorMath::Distance(agent->destination(), route[3]), 0.05f);
+    EXPECT_LE(pendingFrames, 1) << "only the first destination waits for a search";
+    EXPECT_EQ(incompleteFrames, 0);
 }
 
 TEST_F(NavMeshAgentTest, StopsShortByItsStoppingDistance) {

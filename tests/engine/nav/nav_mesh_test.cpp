@@ -102,6 +102,8 @@ TEST_F(NavMeshTest, BadInputIsRefusedNamingTheField) {
     huge.agentRadius = 20.f;
     Bounds negative = box();
     negative.extents.y = -1.f;
+    NavMeshBuildInput sunkenSteps{{}, {}, {box()}, {}};
+    sunkenSteps.stepHeight = -1.f;
     const Case cases[] = {
         {"cellSize", {{}, {}, {box()}, {}}, zeroCell},
         {"agentSlope", {{}, {}, {box()}, {}}, steep},
@@ -109,6 +111,7 @@ TEST_F(NavMeshTest, BadInputIsRefusedNamingTheField) {
         {"indices[2]: 5", {{Vector3(0.f), Vector3(1.f), Vector3(2.f)}, {0, 1, 5}, {}, {}}, {}},
         {"walkableBoxes[0]", {{}, {}, {negative}, {}}, {}},
         {"obstacleBoxes[0]", {{}, {}, {box()}, {negative}}, {}},
+        {"stepHeight", sunkenSteps, {}},
         {"raise cellSize", {{}, {}, {box()}, {}}, tooFine},
         {"nothing walkable", {{}, {}, {box()}, {}}, huge},
         {"no geometry", {}, {}},
@@ -181,6 +184,9 @@ TEST(NavMeshContent, ComponentsExposeTheFieldsContentSets) {
         "autoRepath", "areaMask",          "updatePosition",        "autoTraverseOffMeshLink", "updateRotation"};
     for (const char* field : agentFields) EXPECT_TRUE(hasField("NavMeshAgent", field)) << field;
     EXPECT_TRUE(hasField("NavMeshSource", "blocks"));
+    EXPECT_TRUE(hasField("NavMeshSource", "stepHeight"));
+    for (const char* field : {"startTransform", "endTransform", "biDirectional", "activated", "costOverride"})
+        EXPECT_TRUE(hasField("OffMeshLink", field)) << field;
 }
 
 }  // namespace

@@ -76,6 +76,15 @@ TEST_F(ControllerTest, StopsAtAWallTooHighToStepAndSlidesAlongIt) {
     EXPECT_GT(position().z, 1.5f);
 }
 
+TEST_F(ControllerTest, WalksThroughAWallItIgnores) {
+    GameObject* wall = Box(Vector3(2, 1, 0), Vector3(1, 2, 20));
+    Physics::IgnoreCollision(cc, wall->GetComponent<Collider>());
+    Walk(Vector3(2, 0, 0), 1.5f);
+    EXPECT_GT(position().x, 2.5f);
+    EXPECT_EQ(std::find(recorder->hits.begin(), recorder->hits.end(), wall->GetComponent<Collider>()),
+              recorder->hits.end());
+}
+
 struct SlopeCase {
     float degrees;
     bool climbs;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/input.h"
+#include "engine/input/scripted_input.h"
 #include "game/core/scene_management.h"
 #include "tests/game/core/core_test_support.h"
 
@@ -152,16 +154,20 @@ TEST_F(BackButtonTest, WeaponUpgradeClosesALiveScreenOnlyAndLoadsNothingItself) 
     EXPECT_EQ(game::SceneManagement::Name(), "Menu");
 }
 
-TEST_F(BackButtonTest, UpdatePressesOnlyWhenTheKeyWasReleased) {
+// Runs the back-key step every frame, as the start-up controller does.
+struct BackKeyStep : engine::Behaviour {
+    void Update() override { BackButton::Update(); }
+};
+
+TEST_F(BackButtonTest, TheStepPressesOnceEscapeIsReleasedWithNoUIManagerAround) {
     game_test::LoadNow(rt, "LevelSelect");
-    bool released = false;
-    BackButton::SetKeySource([&] { return released; });
-    BackButton::Update();
-    rt.RunFrames(1);
+    GameObject::Create("Step")->AddComponent<BackKeyStep>();
+    engine::ScriptedInput& in = engine::Input::Scripted();
+    in.Press(engine::KeyCode::Escape);
+    rt.RunFrames(3);
     EXPECT_EQ(game::SceneManagement::Name(), "LevelSelect");
-    released = true;
-    BackButton::Update();
-    rt.RunFrames(1);
+    in.Release(engine::KeyCode::Escape);
+    rt.RunFrames(2);
     EXPECT_EQ(game::SceneManagement::Name(), "Menu");
 }
 

@@ -71,6 +71,18 @@ TEST(Timer, OverAtTheExactEndOfItsPeriod) {
     EXPECT_TRUE(Timer().Over());  // never set: over at once
 }
 
+TEST(Timer, RealTimeIsTheGameClockLeft) {
+    engine::Runtime rt;
+    for (int i = 0; i < 40; ++i) rt.Frame(0.25f);  // game time 10
+    Timer t;
+    t.Set(2.f);
+    EXPECT_FLOAT_EQ(t.RealTime(), 2.f);
+    for (int i = 0; i < 6; ++i) rt.Frame(0.25f);
+    EXPECT_FLOAT_EQ(t.RealTime(), 0.5f);
+    for (int i = 0; i < 4; ++i) rt.Frame(0.25f);
+    EXPECT_FLOAT_EQ(t.RealTime(), -0.5f);
+}
+
 TEST(Timer, OverStandsStillWhileTheGameIsFrozen) {
     engine::Runtime rt;
     Timer t(1.f, 0);
@@ -125,6 +137,24 @@ TEST(Format, RichTextForTheLog) {
     EXPECT_EQ(Format::ColorToHex(engine::Color(1.f, 0.5f, 0.f, 0.f)), "#FF8000");
     EXPECT_EQ(Format::Log("Reloading", true, engine::Color::blue()), "<color=#0000FF><b>Reloading</b></color>");
     EXPECT_EQ(Format::Log("a", "<i>", "</i>"), "a<i></i>");
+}
+
+TEST(Format, TrailingArgumentsFillTheBuiltString) {
+    const engine::Color blue = engine::Color::blue();
+    const struct {
+        std::string built, expected;
+    } cases[] = {
+        {Format::Log("Reloading {0}", true, {"Rifle"}), "<b>Reloading Rifle</b>"},
+        {Format::Log("{0} of {1}", blue, {3, 2.5f}), "<color=#0000FF>3 of 2.5</color>"},
+        {Format::Log("{1}{0}", true, blue, {"a", "b"}), "<color=#0000FF><b>ba</b></color>"},
+        {Format::Log("{0}", "<i>", "</i>", {"x"}), "x<i></i>"},
+        {Format::Log("{{0}} {0}", true, {7}), "<b>{0} 7</b>"},
+        {Format::Log("{1} {x} {", true, {"only"}), "<b>{1} {x} {</b>"},  // no such argument: kept as written
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected);
+        EXPECT_EQ(c.built, c.expected);
+    }
 }
 
 struct RealWaiter : engine::Behaviour {

@@ -217,6 +217,23 @@ TEST_F(UIManagerTest, BarsShowTheirShare) {
     EXPECT_FLOAT_EQ(health->value(), 0.25f);
 }
 
+TEST_F(UIManagerTest, AZeroMaximumShowsAnEmptyBar) {
+    ui = MakeRoot();
+    engine::Slider* bars[3];
+    const char* names[] = {"Health", "Ammo", "Stamina"};
+    for (int i = 0; i < 3; ++i) bars[i] = Child(names[i])->AddComponent<engine::Slider>();
+    ui->m_HealthBar = engine::Ref<engine::Slider>(bars[0]);
+    ui->m_AmmoBar = engine::Ref<engine::Slider>(bars[1]);
+    ui->m_StaminaBar = engine::Ref<engine::Slider>(bars[2]);
+    for (float current : {0.f, 5.f}) {
+        SCOPED_TRACE(current);
+        ui->SetHealth(current, 0.f);
+        ui->SetAmmo(current, 0.f);  // melee weapons, every physics step
+        ui->SetStamina(current, 0.f);
+        for (engine::Slider* bar : bars) EXPECT_EQ(bar->value(), 0.f);
+    }
+}
+
 }  // namespace
 
 namespace {

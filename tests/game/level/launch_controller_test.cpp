@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/input/scripted_input.h"
 #include "engine/services/player_prefs.h"
 #include "game/core/back_button.h"
 #include "game/core/scene_management.h"
@@ -25,6 +27,14 @@ struct PrefsProbe : engine::Behaviour {
     }
 };
 
+struct Popup : game::IPopup {
+    int closed = 0;
+    void RemovePopup() override {
+        ++closed;
+        game::BackButton::RemovePopup(this);
+    }
+};
+
 struct Flags {
     bool ovantPro, desktop;
 };
@@ -42,15 +52,10 @@ LaunchController* MakeBoot(const char* name, Flags flags) {
 class LaunchControllerTest : public ::testing::Test {
 protected:
     engine::Runtime rt;
-    int keyPolls = 0;
 
     void SetUp() override {
         game_test::RegisterEmptyScenes();
         engine::SceneManager::RegisterScene("Splash", [] { MakeBoot("Boot", {true, false}); });
-        game::BackButton::SetKeySource([this] {
-            ++keyPolls;
-            return false;
-        });
     }
 
     static int RegisteredLaunchControllers() {
@@ -71,14 +76,17 @@ TEST_F(LaunchControllerTest, ALaterCopyLeavesOneObjectAndOneEntryAndGetsNoOtherC
         copy->desktop = true;
     });
     game_test::LoadNow(rt, "Menu");
-    keyPolls = 0;
+    // Two popups open: each back-key step closes one, so one release closes exactly one.
+    Popup popups[2];
+    for (Popup& p : popups) game::BackButton::AddPopup(&p);
+    engine::Input::Scripted().Tap(engine::KeyCode::Escape);
     rt.RunFrames(3);
 
     EXPECT_EQ(GameObject::Find("Copy"), nullptr);
     EXPECT_EQ(engine::Object::FindObjectsOfType<LaunchController>().size(), 1u);
     EXPECT_EQ(LaunchController::Instance(), first);
     EXPECT_EQ(RegisteredLaunchControllers(), 1);
-    EXPECT_EQ(keyPolls, 3);  // one back-key step a frame, none from the copy
+    EXPECT_EQ(popups[0].closed + popups[1].closed, 1);  // the copy runs no back-key step
     EXPECT_EQ(PlayerPrefs::GetInt("OvantPro"), 1);
     EXPECT_EQ(PlayerPrefs::GetInt("MobileDevice"), 1);
 }
@@ -118,9 +126,8 @@ TEST(LaunchController, WritesBothPreferencesBeforeTheFirstFrame) {
 TEST_F(LaunchControllerTest, DrivesTheBackKeyInEveryScene) {
     game_test::LoadNow(rt, "Splash");
     game_test::LoadNow(rt, "LevelSelect");
-    bool released = true;
-    game::BackButton::SetKeySource([&] { return std::exchange(released, false); });
-    rt.RunFrames(2);
+    engine::Input::Scripted().Tap(engine::KeyCode::Escape);
+    rt.RunFrames(3);
     EXPECT_EQ(game::SceneManagement::Name(), "Menu");
     EXPECT_NE(LaunchController::Instance(), nullptr);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/input/input.h"
 #include "engine/input/scripted_input.h"
 #include "engine/ui/pointer_event_data.h"
@@ -48,6 +50,20 @@ TEST_F(InputControlTest, StickDeadZoneRescalesTheRest) {
         rt.RunFrames(1);
         EXPECT_FLOAT_EQ(input->moveInput.x, c.expected);
         EXPECT_FLOAT_EQ(input->moveX, c.expected);
+    }
+}
+
+TEST_F(InputControlTest, AZeroDeadZoneGivesZeroForAStillStick) {
+    MakePlayer(true);
+    input->deadzone = 0.f;
+    for (float deflection : {0.f, 0.5f}) {
+        SCOPED_TRACE(deflection);
+        in.SetJoystickAxis(0, deflection);
+        rt.RunFrames(1);
+        EXPECT_FLOAT_EQ(input->moveX, deflection);
+        EXPECT_FLOAT_EQ(input->moveY, 0.f);
+        EXPECT_EQ(input->lookInput, engine::Vector2(0.f));
+        EXPECT_FALSE(std::isnan(input->lookX) || std::isnan(input->lookY));
     }
 }
 

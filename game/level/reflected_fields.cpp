@@ -1,6 +1,7 @@
 #include "game/level/reflected_fields.h"
 
 #include "engine/core/game_object.h"
+#include "game/core/locator.h"
 
 namespace game {
 
@@ -39,6 +40,27 @@ engine::Object* ReflectedFields::ReadRef(const engine::Component* component, con
     CapturingCodec codec;
     info->write(self, codec);
     return const_cast<engine::Object*>(codec.captured);
+}
+
+bool ReflectedFields::Write(engine::Component* component, const std::string& field, const engine::Json& value) {
+    void* self = nullptr;
+    const engine::FieldInfo* info = Find(component, field, self);
+    if (!info) return false;
+    try {
+        info->read(self, value, engine::NoReferences());
+    } catch (const engine::FieldError&) {
+        return false;
+    }
+    return true;
+}
+
+engine::Behaviour* ReflectedFields::FindAnywhere(const std::string& typeName) {
+    if (engine::Behaviour* registered = Locator::GetByTypeName(typeName)) return registered;
+    for (engine::Behaviour* b : engine::Object::FindObjectsOfType<engine::Behaviour>(true)) {
+        const engine::TypeInfo* info = engine::TypeRegistry::Of(*b);
+        if (info && info->name == typeName) return b;
+    }
+    return nullptr;
 }
 
 engine::Component* ReflectedFields::FindByTypeName(const engine::GameObject* object, const std::string& typeName) {

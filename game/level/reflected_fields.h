@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/behaviour.h"
 #include "engine/core/component.h"
 #include "engine/core/reflection.h"
 
@@ -18,8 +19,12 @@ public:
     static T* ReadRefAs(const engine::Component* component, const std::string& field) {
         return dynamic_cast<T*>(ReadRef(component, field));
     }
+    // False when the component has no such field or the value does not fit it.
+    static bool Write(engine::Component* component, const std::string& field, const engine::Json& value);
     // The first component on the object registered under typeName.
     static engine::Component* FindByTypeName(const engine::GameObject* object, const std::string& typeName);
+    // The registered component of that class, else the first one in the loaded scenes, inactive ones included.
+    static engine::Behaviour* FindAnywhere(const std::string& typeName);
 };
 
 }  // namespace game

@@ -9,12 +9,13 @@
 #include "game/core/scene_management.h"
 #include "game/frontend/ui_loading.h"
 #include "game/frontend/ui_manager.h"
+#include "game/level/time_manager.h"
 
 namespace {
 
 using game::UIManager;
 
-// The shipped UI root carries the loading popup as its loader.
+// The shipped UI root carries the loading popup as its loader and the level goals.
 TEST(UILoadingContentTest, TheUIRootLoadsThroughItsPopup) {
     engine::Runtime rt;
     engine::LogCapture log;
@@ -43,6 +44,12 @@ TEST(UILoadingContentTest, TheUIRootLoadsThroughItsPopup) {
     EXPECT_EQ(loaded, 1);
     EXPECT_EQ(engine::Content::errorCount(), 0);
     EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+
+    // The goals of the six levels ride along on the same root.
+    const game::TimeManager* times = game::TimeManager::Instance();
+    ASSERT_NE(times, nullptr);
+    EXPECT_EQ(game::TimeManager::FormatTimeRequire(3), "4:05");
+    EXPECT_EQ(times->Enemies(5), 20);
 }
 
 }  // namespace

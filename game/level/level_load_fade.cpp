@@ -1,5 +1,6 @@
 #include "game/level/level_load_fade.h"
 
+#include "engine/core/guard.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "game/level/screen_fade_overlay.h"
@@ -16,12 +17,7 @@ void LevelLoadFade::Reflect(engine::Reflection<LevelLoadFade>& r) {
 
 void LevelLoadFade::FadeAndLoadLevel(engine::Color color, float fadeLength, bool fadeIn) {
     engine::GameObject* carrier = LevelLoadFadeobj.get();
-    if (!carrier) {
-        engine::Debug::LogWarning("LevelLoadFade.FadeAndLoadLevel on '" + gameObject()->name +
-                                      "': no LevelLoadFadeobj to carry the overlay",
-                                  this);
-        return;
-    }
+    if (engine::FailIf(!carrier, this, "FadeAndLoadLevel", "no LevelLoadFadeobj to carry the overlay")) return;
     carrier->layer = kOverlayLayer;
     carrier->transform()->SetPosition(engine::Vector3(0.5f, 0.5f, 1000.f));
     auto* overlay = carrier->AddComponent<ScreenFadeOverlay>();

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/services/player_prefs.h"
@@ -18,8 +19,10 @@
 #include "game/level/cube_pickup_manager.h"
 #include "game/level/cube_pickup_ui.h"
 #include "game/level/cubes_amount_text.h"
+#include "game/level/gold_pickup.h"
 #include "game/level/point_system_manager.h"
 #include "tests/game/core/core_test_support.h"
+#include "tests/game/level/level_test_support.h"
 
 namespace {
 
@@ -27,10 +30,7 @@ using engine::GameObject;
 using engine::PlayerPrefs;
 using engine::Vector3;
 using game::BlockCurrency;
-
-struct FakePlayer : engine::Behaviour {
-    void Awake() override { game::Locator::Add(this); }
-};
+using level_test::FakePlayer;
 
 TEST(BlockCurrencyTest, AddIsCappedButNeverLowersAndRemoveStopsAtZero) {
     engine::Runtime rt;
@@ -217,6 +217,37 @@ TEST(CubesAmountTextTest, ShowsTheBalanceInItsOwnText) {
     BlockCurrency::SetBalance(7);
     amount->upateText();
     EXPECT_EQ(text->text, "7");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GoldPickupTest, ThePlayerBanksItsValueOnceAndItGoesAfterItsSound) {
+    engine::Runtime rt;
+    PlayerPrefs::SetInt("Currency", 4);
+    GameObject* gold = GameObject::Create("Gold");
+    gold->AddComponent<engine::AudioSource>()->playOnAwake = false;
+    auto* renderer = gold->AddComponent<engine::MeshRenderer>();
+    auto* pickup = gold->AddComponent<game::GoldPickup>();
+    pickup->GoldSound = engine::AudioClip::Create("Coin", 0.5f);
+    pickup->GoldValue = 3;
+    EXPECT_EQ(engine::TypeRegistry::Find("_GoldPickup"), &engine::TypeRegistry::Info<game::GoldPickup>());
+    GameObject* rock = GameObject::Create("Rock");
+    GameObject* body = GameObject::Create("Player");
+    body->tag = "Player";
+    pickup->OnTriggerEnter(rock->AddComponent<engine::BoxCollider>());
+    EXPECT_EQ(PlayerPrefs::GetInt("Currency"), 4);
+    auto* feet = body->AddComponent<engine::BoxCollider>();
+    pickup->OnTriggerEnter(feet);
+    pickup->OnTriggerEnter(feet);
+    EXPECT_EQ(PlayerPrefs::GetInt("Currency"), 7);
+    EXPECT_FALSE(renderer->enabled());
+    engine::Ref<GameObject> alive(gold);
+    rt.RunSeconds(0.4f);
+    EXPECT_TRUE(alive);
+    rt.RunSeconds(0.2f);
+    EXPECT_FALSE(alive);
 }
 
 }  // namespace

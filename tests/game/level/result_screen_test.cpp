@@ -65,6 +65,8 @@ protected:
 
 TEST_F(ResultScreenTest, CountsThePartsUpInOrderThenAddsTheCappedGoldAndShowsTheStars) {
     BlockCurrency::SetBalance(9990);
+    auto earned = std::make_shared<engine::Sprite>(), unearned = std::make_shared<engine::Sprite>();
+    screen->starsSprites = {earned, unearned};
     FinishLevel();
     ASSERT_TRUE(screen->gameObject()->activeSelf());
     EXPECT_TRUE(Shows(screen->level, "Level 3 Cleared!", 0.5f));
@@ -85,6 +87,8 @@ TEST_F(ResultScreenTest, CountsThePartsUpInOrderThenAddsTheCappedGoldAndShowsThe
     EXPECT_EQ(PlayerPrefs::GetInt("HighScore"), 4322);
     rt.RunSeconds(2.f);
     for (auto& star : screen->stars) EXPECT_TRUE(star->gameObject()->activeSelf());
+    EXPECT_NE(screen->stars[1]->sprite, unearned);  // won on medium: two of three
+    EXPECT_EQ(screen->stars[2]->sprite, unearned);
     EXPECT_EQ(BlockCurrency::Balance(), 9999);
     EXPECT_EQ(PlayerPrefs::GetInt("OverallScore"), 4322);
     EXPECT_EQ(log.Count(engine::LogType::Error), 0);

@@ -30,6 +30,26 @@ bool SizeAllowed(int w, int h, std::string& error) {
     return false;
 }
 
+// stb_image copies an empty first image-data chunk into a buffer it has not made yet (a null pointer);
+// encoders never write one, so such a file is refused before decoding.
+bool HasEmptyPngDataChunk(const std::vector<uint8_t>& bytes) {
+    static const uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (bytes.size() < 8 || !std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin())) return false;
+    for (size_t at = 8; at + 8 <= bytes.size();) {
+        uint32_t length = uint32_t{bytes[at]} << 24 | uint32_t{bytes[at + 1]} << 16 | uint32_t{bytes[at + 2]} << 8 |
+                          uint32_t{bytes[at + 3]};
+        if (length == 0 && std::equal(bytes.begin() + at + 4, bytes.begin() + at + 8, "IDAT")) return true;
+        at += size_t{12} + length;
+    }
+    return false;
+}
+
+// stb_image does not always say why it failed.
+std::string FailureReason() {
+    const char* reason = stbi_failure_reason();
+    return reason && *reason ? reason : "not an image stb_image can read";
+}
+
 }  // namespace
 
 Texture2D::Texture2D(int width, int height) : width_(width), height_(height) {
@@ -55,13 +75,17 @@ bool Texture2D::LoadImage(const std::vector<uint8_t>& bytes, std::string& error)
     }
     int w = 0, h = 0, channels = 0, size = static_cast<int>(bytes.size());
     if (!stbi_info_from_memory(bytes.data(), size, &w, &h, &channels)) {
-        error = stbi_failure_reason();
+        error = FailureReason();
+        return false;
+    }
+    if (HasEmptyPngDataChunk(bytes)) {
+        error = "an empty image data chunk";
         return false;
     }
     if (!SizeAllowed(w, h, error)) return false;
     stbi_uc* data = stbi_load_from_memory(bytes.data(), size, &w, &h, &channels, 4);
     if (!data) {
-        error = stbi_failure_reason();
+        error = FailureReason();
         return false;
     }
     width_ = w, height_ = h;

@@ -61,5 +61,26 @@ TEST(TextureLimits, ARefusedFileIsNamedInTheLog) {
     std::filesystem::remove(path);
 }
 
+std::vector<uint8_t> FromHex(const std::string& hex) {
+    std::vector<uint8_t> bytes;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2) bytes.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    return bytes;
+}
+
+// Files the fuzzer found: stb_image gave no reason for the first, and copied into a null buffer for the second.
+TEST(TextureLimits, DamagedPngsAreRefusedWithAReason) {
+    const char* files[] = {
+        "89504e470d0a1a0a0000000d49484452000000020000000208060000002b002400b600721549444154789c63f8cfc0f01f081b9880340830000043e5087b701cd19e0000000049454e44ae426082",
+        "89504e470d0a1a0a0000000d49484452000000010000000210020000004f0000000000000049444154789c63606064626166e765e0e406e2666300015000461988a0e5004e490000004544ae426082",
+    };
+    for (const char* hex : files) {
+        SCOPED_TRACE(hex);
+        Texture2D texture(1, 1);
+        std::string error;
+        EXPECT_FALSE(texture.LoadImage(FromHex(hex), error));
+        EXPECT_FALSE(error.empty());
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -8,7 +8,11 @@
 #include "engine/services/player_prefs.h"
 #include "engine/ui/text.h"
 #include "game/core/data.h"
+#include "game/core/scene_management.h"
+#include "game/frontend/ui_manager.h"
+#include "game/level/completed_level_script.h"
 #include "game/level/enemy_counter.h"
+#include "game/level/launch_controller.h"
 #include "game/level/i_level_analytics.h"
 #include "game/level/level_info_manager.h"
 #include "game/level/point_system_manager.h"
@@ -74,6 +78,7 @@ protected:
     GameObject* enemies = nullptr;
     int enemyCount = 3;
     bool withEnemyManager = true;
+    int level2Loads = 0;
 
     void SetUp() override {
         game_test::NameAs<FakePlayer>("FPSPlayer");
@@ -95,7 +100,10 @@ protected:
         difficulty = keep->AddComponent<FakeDifficulty>();
         analytics = keep->AddComponent<FakeAnalytics>();
         for (const char* scene : {"Level2", "Level3", "Tutorial"})
-            engine::SceneManager::RegisterScene(scene, [this] { BuildLevel(); });
+            engine::SceneManager::RegisterScene(scene, [this, scene] {
+                level2Loads += std::string(scene) == "Level2";
+                BuildLevel();
+            });
     }
 
     void BuildLevel() {
@@ -237,11 +245,23 @@ TEST_F(LevelEndTest, TheLevelInformationPanel) {
     panel->difficulty = GameObject::Create("Difficulty");
     panel->nextBtn = GameObject::Create("Next");
     panel->levelsNameList = {"Level1", "Level2", "Level3", "Level4", "Level5", "Level6"};
-    const struct { int level; bool locked; const char* name; const char* time; const char* mission; } cases[] = {
-        {5, false, "关卡5", " 4:05 .", "消灭 16 敌人"},
-        {4, false, "关卡4", " 4:00 .", "消灭 14 敌人"},
-        {3, true, "关卡3 - 未解锁", " 2:30 .", "消灭 12 敌人"},
-        {9, true, "关卡 - 未解锁", " 0:00 .", "消灭 0 敌人"},
+    panel->playerWeaponSettings = std::make_shared<engine::SettingsAsset>();
+    panel->playerWeaponSettings->data = {{"unlockables", {2, 4, 5, 6, 7, 9}}};  // Sniper is slot 4's
+    game::Data::WeaponUnlocked(game::WeaponID::Sniper, true);
+    auto locked = std::make_shared<engine::Sprite>(), unlocked = std::make_shared<engine::Sprite>();
+    panel->lockedWeaponsSprites.assign(6, locked);
+    panel->unlockedWeaponsSprites.assign(6, unlocked);
+    panel->permanentWeaponImg = GameObject::Create("Weapon")->AddComponent<engine::Image>();
+    const struct {
+        int level;
+        bool locked;
+        const char *name, *time, *mission;
+        bool weaponWon;
+    } cases[] = {
+        {5, false, "关卡5", " 4:05 .", "消灭 16 敌人", true},
+        {4, false, "关卡4", " 4:00 .", "消灭 14 敌人", false},
+        {3, true, "关卡3 - 未解锁", " 2:30 .", "消灭 12 敌人", false},
+        {9, true, "关卡 - 未解锁", " 0:00 .", "消灭 0 敌人", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
@@ -251,12 +271,40 @@ TEST_F(LevelEndTest, TheLevelInformationPanel) {
         EXPECT_EQ(panel->missionDescriptionTxt->text, c.mission);
         EXPECT_EQ(panel->difficulty->activeSelf(), !c.locked);
         EXPECT_EQ(panel->level, c.level);
+        if (c.level <= 6) EXPECT_EQ(panel->permanentWeaponImg->sprite, c.weaponWon ? unlocked : locked);
+        else EXPECT_EQ(panel->permanentWeaponImg->sprite, nullptr);
     }
     engine::Object::DestroyImmediate(times->gameObject());
     engine::LogCapture log;
     panel->SetInfo(2, false);
     EXPECT_TRUE(log.Contains("You need to run from menu level"));
     EXPECT_EQ(panel->level, 9);
+}
+
+TEST_F(LevelEndTest, TheEndOfLevelButtonsRetryOrMoveOn) {
+    GameObject* root = GameObject::Create("UI");
+    root->AddComponent<game::UIManager>();
+    GameObject::Create("Launch")->AddComponent<game::LaunchController>();
+    const struct { const char* scene; bool hidden; const char* after; } cases[] = {
+        {"Level2", true, "Level2"}, {"Level6", false, "LevelSelect"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        game_test::LoadNow(rt, c.scene);
+        auto* buttons = GameObject::Create("Buttons")->AddComponent<game::CompletedLevelScript>();
+        rt.RunFrames(1);
+        engine::Time::SetTimeScale(0.f);
+        buttons->NextLevel();
+        EXPECT_EQ(engine::Time::timeScale(), 1.f);
+        EXPECT_EQ(!buttons->gameObject()->activeSelf(), c.hidden);
+        rt.RunFrames(1);
+        EXPECT_EQ(game::SceneManagement::Name(), c.after);
+    }
+    const int loads = level2Loads;
+    game_test::LoadNow(rt, "Level2");
+    GameObject::Create("Buttons")->AddComponent<game::CompletedLevelScript>()->TryAgain();
+    rt.RunFrames(1);
+    EXPECT_EQ(game::SceneManagement::Name(), "Level2");
+    EXPECT_EQ(level2Loads, loads + 2);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animation_state.h"
 #include "engine/core/behaviour.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 
 namespace engine {
 

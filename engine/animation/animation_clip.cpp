@@ -125,7 +125,8 @@ std::shared_ptr<AnimationClip> AnimationClip::LoadFile(const std::string& path, 
 }
 
 static const bool kClipLoader = Assets::RegisterLoader<AnimationClip>([](const std::string& name) {
-    return AnimationClip::LoadFile(ContentPath("clips/" + name + ".json"), name);
+    auto path = NamedContentFile("clips", name, ".json");
+    return path ? AnimationClip::LoadFile(*path, name) : nullptr;
 });
 
 }  // namespace engine

@@ -9,7 +9,7 @@
 #include "engine/animation/animator_state_info.h"
 #include "engine/animation/state_machine_behaviour.h"
 #include "engine/core/behaviour.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 
 namespace engine {
 

@@ -249,7 +249,8 @@ std::shared_ptr<AnimatorController> AnimatorController::LoadFile(const std::stri
 }
 
 static const bool kControllerLoader = Assets::RegisterLoader<AnimatorController>([](const std::string& name) {
-    return AnimatorController::LoadFile(ContentPath("animators/" + name + ".json"), name);
+    auto path = NamedContentFile("animators", name, ".json");
+    return path ? AnimatorController::LoadFile(*path, name) : nullptr;
 });
 
 }  // namespace engine

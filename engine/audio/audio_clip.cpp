@@ -149,6 +149,10 @@ bool AudioClip::LoadWav(const std::string& path, std::string& error) {
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& directory, const std::string& clipName) {
     std::string descriptor = directory + "/" + clipName + ".json", wav = directory + "/" + clipName + ".wav";
+    if (std::string problem = UnsafeNameProblem(clipName); !problem.empty()) {
+        Debug::LogError("audio clip " + problem);
+        return nullptr;
+    }
     auto clip = Create(clipName, 0.f);
     std::string error;
     if (std::filesystem::exists(descriptor)) {
@@ -163,8 +167,13 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& directory, const s
             return nullptr;
         }
         clip->length = j.value("length", 0.f);
-        if (j.contains("file")) wav = directory + "/" + j["file"].get<std::string>();
-        else return clip;
+        if (!j.contains("file")) return clip;
+        auto file = SafeJoin(directory, j["file"].get<std::string>(), error);
+        if (!file) {
+            Debug::LogError("audio clip " + descriptor + ": /file: " + error);
+            return nullptr;
+        }
+        wav = *file;
     } else if (!std::filesystem::exists(wav)) {
         Debug::LogError("audio clip " + clipName + ": neither " + descriptor + " nor " + wav + " exists");
         return nullptr;

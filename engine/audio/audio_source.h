@@ -3,7 +3,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/behaviour.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 #include "engine/math/types.h"
 
 namespace engine {

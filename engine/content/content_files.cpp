@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "engine/content/content_error.h"
+#include "engine/content/json_reader.h"
 #include "engine/core/runtime.h"
-#include "engine/services/application.h"
+#include "engine/services/content_file.h"
 #include "engine/services/files.h"
-#include "engine/services/resources.h"
 
 namespace engine {
 
@@ -17,9 +17,10 @@ struct ParsedFiles : RuntimeModule {
 };
 
 std::string FileOf(const char* folder, const std::string& name) {
-    std::string file = Application::dataPath() + "/" + folder + "/" + name + ".json";
-    if (!Resources::IsSafeName(name)) throw ContentError(file, "", "'" + name + "' is not a valid content name");
-    return file;
+    std::string error;
+    auto file = SafeJoin(ContentPath(folder), name, error);
+    if (!file) throw ContentError(ContentPath(folder), "", error);
+    return *file + ".json";
 }
 }  // namespace
 
@@ -28,22 +29,15 @@ const nlohmann::json& ContentFiles::Read(const std::string& file) {
     if (auto it = files.find(file); it != files.end()) return *it->second;
     auto text = Files::ReadAll(file);
     if (!text) throw ContentError(file, "", "no such file");
-    auto doc = std::make_unique<nlohmann::json>();
-    // Copies and dumps of JSON values recurse, so absurd nesting is refused while parsing.
-    auto limitNesting = [&](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-        if (depth > kMaxNesting) throw ContentError(file, "", "nested deeper than " + std::to_string(kMaxNesting));
-        return true;
-    };
-    try {
-        *doc = nlohmann::json::parse(*text, limitNesting);
-    } catch (const nlohmann::json::exception& e) {
-        throw ContentError(file, "", std::string("not valid JSON: ") + e.what());
-    }
-    return *(files[file] = std::move(doc));
+    std::string error;
+    auto doc = ParseJson(*text, error);
+    if (!doc) throw ContentError(file, "", error);
+    return *(files[file] = std::make_unique<nlohmann::json>(std::move(*doc)));
 }
 
 std::string ContentFiles::SceneFile(const std::string& name) { return FileOf("scenes", name); }
 std::string ContentFiles::TemplateFile(const std::string& name) { return FileOf("templates", name); }
-std::string ContentFiles::ProjectFile() { return Application::dataPath() + "/project.json"; }
+std::string ContentFiles::DataFile(const std::string& name) { return FileOf("data", name); }
+std::string ContentFiles::ProjectFile() { return ContentPath("project.json"); }
 
 }  // namespace engine

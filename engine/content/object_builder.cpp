@@ -24,6 +24,7 @@ std::vector<GameObject*> ObjectBuilder::Build(Transform* parent) {
     std::vector<GameObject*> roots;
     for (auto& plan : set_.roots) roots.push_back(Make(*plan, parent));
     for (auto& [plan, component] : components_) SetFields(*plan, component);
+    for (auto& [plan, component] : components_) Check(*plan, component);
     return roots;
 }
 
@@ -85,6 +86,16 @@ void ObjectBuilder::SetFields(const ComponentPlan& plan, Component* component) {
             throw ContentError(field.file, field.path, e.what());
         }
     }
+}
+
+// The component's Validate; a problem that starts with a field's name points at where that field was written.
+void ObjectBuilder::Check(const ComponentPlan& plan, Component* component) {
+    std::string problem = Validate(*plan.info, plan.info->fromComponent(component));
+    if (problem.empty()) return;
+    std::string field = ProblemField(problem);
+    auto it = std::find_if(plan.fields.begin(), plan.fields.end(), [&](auto& f) { return f.first == field; });
+    if (it != plan.fields.end()) throw ContentError(it->second.file, it->second.path, problem);
+    Fail(plan, problem);
 }
 
 const ObjectPlan* ObjectBuilder::Resolve(const std::string& path) const {

@@ -30,6 +30,7 @@ public:
 private:
     GameObject* Make(const ObjectPlan& plan, Transform* parent);
     void SetFields(const ComponentPlan& plan, Component* component);
+    void Check(const ComponentPlan& plan, Component* component);
     const ObjectPlan* Resolve(const std::string& path) const;
 
     const PlanSet& set_;

@@ -6,9 +6,10 @@
 #include "engine/content/content_files.h"
 #include "engine/content/layer_mask.h"
 #include "engine/content/project_settings.h"
+#include "engine/content/template.h"
 #include "engine/core/reflection.h"
 #include "engine/services/no_reference_codec.h"
-#include "engine/services/resources.h"
+#include "engine/services/content_file.h"
 
 namespace engine {
 
@@ -42,6 +43,22 @@ T Read(const Json& j, const std::string& file, const std::string& path) {
         Fail(file, path, e.what());
     }
     return value;
+}
+
+// Templates named anywhere inside a field value are read now, so a missing or broken one refuses this file with
+// the path of the field that names it.
+void RequireTemplates(const Json& value, const std::string& file, const std::string& path) {
+    if (std::optional<std::string> name = Template::NameIn(value)) {
+        try {
+            Template::Require(*name);
+        } catch (const ContentError& e) {
+            Fail(file, path, e.what());
+        }
+    } else if (value.is_array()) {
+        for (size_t i = 0; i < value.size(); ++i) RequireTemplates(value[i], file, ContentError::Child(path, i));
+    } else if (value.is_object()) {
+        for (auto& [key, v] : value.items()) RequireTemplates(v, file, ContentError::Child(path, key));
+    }
 }
 
 // A child path ("Barrel/Tip") inside a plan tree; first match by name.
@@ -116,7 +133,7 @@ std::unique_ptr<ObjectPlan> PlanReader::ReadInstance(const Json& j, const std::s
                                                      int scope) {
     std::string at = ContentError::Child(path, "template");
     std::string name = String(j["template"], file, at);
-    if (!Resources::IsSafeName(name)) Fail(file, at, "'" + name + "' is not a valid template name");
+    if (std::string problem = UnsafeNameProblem(name); !problem.empty()) Fail(file, at, problem);
     if (std::find(templateStack_.begin(), templateStack_.end(), name) != templateStack_.end())
         Fail(file, at, "template '" + name + "' contains itself");
     if (templateStack_.size() >= kMaxDepth) Fail(file, at, "templates nest too deep");
@@ -218,6 +235,7 @@ void PlanReader::ReadFieldValues(ComponentPlan& plan, const Json& j, const std::
         void* adjusted = nullptr;
         if (!plan.info->FindField(name, nullptr, adjusted))
             Fail(file, at, "unknown field '" + name + "' of " + plan.info->name);
+        RequireTemplates(value, file, at);
         FieldValue field{value, scope, file, at};
         auto it = std::find_if(plan.fields.begin(), plan.fields.end(), [&](auto& f) { return f.first == name; });
         if (it != plan.fields.end()) it->second = std::move(field);

@@ -89,8 +89,8 @@ struct ProjectReader {
             else if (key == "fixedDeltaTime") Value(value, at, out.fixedDeltaTime);
             else if (key != "layers") Fail(at, "unknown setting");
         }
-        if (out.buildList.empty()) Fail("/buildList", "the build list needs at least one scene");
-        if (!(out.fixedDeltaTime > 0.f)) Fail("/fixedDeltaTime", "expected a positive number of seconds");
+        if (std::string problem = out.Validate(); !problem.empty())
+            Fail(ContentError::Child("", ProblemField(problem)), problem);
         if (!out.HasTag("Untagged")) out.tags.insert(out.tags.begin(), "Untagged");
     }
 };
@@ -111,6 +111,13 @@ void ProjectSettings::SetLayersCollide(int a, int b, bool collide) {
 
 bool ProjectSettings::HasTag(const std::string& tag) const {
     return std::find(tags.begin(), tags.end(), tag) != tags.end();
+}
+
+std::string ProjectSettings::Validate() const {
+    if (buildList.empty()) return "buildList needs at least one scene";
+    // A step of 0 would never advance the physics clock; NaN fails this too.
+    if (!(fixedDeltaTime > 0.f)) return "fixedDeltaTime must be above 0 seconds, got " + std::to_string(fixedDeltaTime);
+    return {};
 }
 
 bool ProjectSettings::Read(const std::string& file, std::string& error) {

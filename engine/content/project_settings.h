@@ -29,6 +29,8 @@ struct ProjectSettings : RuntimeModule {
     bool LayersCollide(int a, int b) const;
     void SetLayersCollide(int a, int b, bool collide);
     bool HasTag(const std::string& tag) const;
+    // "" when the settings can run a game, otherwise the problem, starting with the setting's name.
+    std::string Validate() const;
 
     // Reads a project file into this; false with "file: /path: problem" in error, leaving this unchanged.
     bool Read(const std::string& file, std::string& error);

@@ -2,46 +2,31 @@
 
 #include "engine/content/content.h"
 #include "engine/content/content_error.h"
-#include "engine/content/object_builder.h"
-#include "engine/content/plan_reader.h"
-#include "engine/core/game_object.h"
+#include "engine/content/template.h"
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
 
 namespace engine {
 
+namespace {
+// Empty, with the problem logged, for a template that cannot be read.
+Template Find(const std::string& name) {
+    try {
+        return Template::Load(name);
+    } catch (const ContentError& e) {
+        Content::CountError();
+        Debug::LogError("Template '" + name + "' refused: " + e.what());
+        return {};
+    }
+}
+}  // namespace
+
 GameObject* Templates::Instantiate(const std::string& name, Transform* parent) {
-    return Make(name, parent, std::nullopt, std::nullopt);
+    return Find(name).Instantiate(parent);
 }
 
 GameObject* Templates::Instantiate(const std::string& name, Vector3 position, Quaternion rotation,
                                    Transform* parent) {
-    return Make(name, parent, position, rotation);
-}
-
-GameObject* Templates::Make(const std::string& name, Transform* parent, std::optional<Vector3> position,
-                            std::optional<Quaternion> rotation) {
-    Runtime& rt = Runtime::Current();
-    GameObject* root = nullptr;
-    rt.BeginCreation();
-    try {
-        PlanSet set = PlanReader::ReadTemplate(name);
-        ObjectBuilder builder(set);
-        try {
-            root = builder.Build(parent).front();
-        } catch (const ContentError&) {
-            builder.Drop();
-            throw;
-        }
-        root->name += "(Clone)";
-        if (position) root->transform()->SetPosition(*position);
-        if (rotation) root->transform()->SetRotation(*rotation);
-    } catch (const ContentError& e) {
-        Content::CountError();
-        Debug::LogError(std::string("Template '") + name + "' refused: " + e.what());
-    }
-    rt.EndCreation();
-    return root;
+    return Find(name).Instantiate(position, rotation, parent);
 }
 
 }  // namespace engine

@@ -1,5 +1,4 @@
 #pragma once
-#include <optional>
 #include <string>
 
 #include "engine/math/types.h"
@@ -9,19 +8,15 @@ namespace engine {
 class GameObject;
 class Transform;
 
-// Objects made from content/templates/<Name>.json, named "<root name>(Clone)". Like Object::Instantiate,
-// the copy is awake and enabled when the call returns. A template with a problem is refused as a whole: the
-// error names the file and the JSON path, and the call gives null.
+// Objects made from content/templates/<Name>.json by name (see Template), named "<root name>(Clone)". Like
+// Object::Instantiate, the copy is awake and enabled when the call returns. A template with a problem is refused
+// as a whole: the error names the file and the JSON path, and the call gives null.
 class Templates {
 public:
     static GameObject* Instantiate(const std::string& name, Transform* parent = nullptr);
     // position and rotation in world space.
     static GameObject* Instantiate(const std::string& name, Vector3 position, Quaternion rotation,
                                    Transform* parent = nullptr);
-
-private:
-    static GameObject* Make(const std::string& name, Transform* parent, std::optional<Vector3> position,
-                            std::optional<Quaternion> rotation);
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/core/reflection.h"
 
+#include <algorithm>
 #include <map>
 #include <unordered_map>
 
@@ -36,7 +37,7 @@ void detail::ReadFloats(const Json& j, float* out, size_t count, const char* wha
             auto it = j.find(kKeys[i]);
             if (it == j.end() || !it->is_number())
                 throw FieldError(std::string("expected a ") + what + " with number field '" + kKeys[i] + "'");
-            out[i] = it->get<float>();
+            FieldCodec<float>::Read(*it, out[i], NoReferences());
         }
         return;
     }
@@ -44,9 +45,33 @@ void detail::ReadFloats(const Json& j, float* out, size_t count, const char* wha
         throw FieldError(std::string("expected a ") + what + " of " + std::to_string(count) + " numbers");
     for (size_t i = 0; i < count; ++i) {
         if (!j[i].is_number()) throw FieldError(std::string("expected a ") + what + " of numbers");
-        out[i] = j[i].get<float>();
+        FieldCodec<float>::Read(j[i], out[i], NoReferences());
     }
 }
+
+int detail::EnumIndex(const std::vector<std::string>& names, const Json& j) {
+    if (j.is_string()) {
+        auto it = std::find(names.begin(), names.end(), j.get<std::string>());
+        if (it != names.end()) return static_cast<int>(it - names.begin());
+    } else if (std::optional<int> index = WholeNumber<int>(j); index && *index >= 0 && *index < int(names.size())) {
+        return *index;
+    }
+    std::string list;
+    for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
+    throw FieldError("expected one of " + list + " (or 0 to " + std::to_string(names.size() - 1) + "), got " + j.dump());
+}
+
+Json detail::EnumName(const std::vector<std::string>& names, int index) {
+    return index >= 0 && index < int(names.size()) ? Json(names[index]) : Json(index);
+}
+
+std::string Validate(const TypeInfo& info, const void* self) {
+    for (const TypeInfo::BaseLink& b : info.bases)
+        if (std::string problem = Validate(*b.info, b.upcast(const_cast<void*>(self))); !problem.empty()) return problem;
+    return info.validate ? info.validate(self) : std::string();
+}
+
+std::string ProblemField(const std::string& problem) { return problem.substr(0, problem.find_first_of(" :")); }
 
 Json FieldCodec<Quaternion>::Write(const Quaternion& q, const RefCodec&) { return {q.x, q.y, q.z, q.w}; }
 
@@ -127,6 +152,7 @@ void ReadFields(const TypeInfo& info, void* self, const Json& object, const RefC
             throw FieldError(it.key() + ": " + e.what());
         }
     }
+    if (std::string problem = Validate(info, self); !problem.empty()) throw FieldError(problem);
 }
 
 TypeInfo& TypeRegistry::Slot(std::type_index type, bool& created) {

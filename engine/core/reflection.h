@@ -1,13 +1,19 @@
 #pragma once
+#include <cmath>
+#include <concepts>
 #include <functional>
+#include <initializer_list>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <typeindex>
 #include <vector>
 
+#include "engine/content/json_reader.h"
 #include "engine/core/behaviour_hooks.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
@@ -50,6 +56,14 @@ class Reflection;
 template <class T>
 concept Reflected = requires(Reflection<T>& r) { T::Reflect(r); };
 
+// A class that declares `std::string Validate() const` checks its designer values once they are loaded: "" when
+// they are fine, otherwise the problem, starting with the field's name ("radius must be above 0, got -1") so
+// the loader can point at that field. A base's Validate runs first, through Base<B>() in Reflect.
+template <class T>
+concept Validated = requires {
+    { &T::Validate } -> std::same_as<std::string (T::*)() const>;
+};
+
 // Field value <-> JSON. Specialise for further field types.
 template <class T, class Enable = void>
 struct FieldCodec;
@@ -59,7 +73,7 @@ struct FieldCodec<T, std::enable_if_t<std::is_same_v<T, bool>>> {
     static Json Write(const T& v, const RefCodec&) { return v; }
     static void Read(const Json& j, T& v, const RefCodec&) {
         if (j.is_boolean()) v = j.get<bool>();
-        else if (j.is_number_integer()) v = j.get<int>() != 0;
+        else if (j.is_number_integer()) v = j != 0;
         else throw FieldError("expected a boolean");
     }
 };
@@ -69,7 +83,9 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
     static Json Write(const T& v, const RefCodec&) { return v; }
     static void Read(const Json& j, T& v, const RefCodec&) {
         if (!j.is_number_integer()) throw FieldError("expected an integer");
-        v = j.get<T>();
+        std::optional<T> whole = WholeNumber<T>(j);
+        if (!whole) throw FieldError("integer " + j.dump() + " is out of range");
+        v = *whole;
     }
 };
 
@@ -78,6 +94,8 @@ struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static Json Write(const T& v, const RefCodec&) { return v; }
     static void Read(const Json& j, T& v, const RefCodec&) {
         if (!j.is_number()) throw FieldError("expected a number");
+        if (std::abs(j.get<double>()) > std::numeric_limits<T>::max())
+            throw FieldError("number " + j.dump() + " is out of range");
         v = j.get<T>();
     }
 };
@@ -102,6 +120,9 @@ struct FieldCodec<std::string> {
 
 namespace detail {
 void ReadFloats(const Json& j, float* out, size_t count, const char* what);
+// An enumeration written by name, or by a number inside the list; FieldError for anything else.
+int EnumIndex(const std::vector<std::string>& names, const Json& j);
+Json EnumName(const std::vector<std::string>& names, int index);
 }
 
 template <glm::length_t N>
@@ -162,6 +183,11 @@ struct FieldInfo {
     std::function<void(void* self, const Json&, const RefCodec&)> read;
 };
 
+// The problem with a loaded value of info's type ("" when fine): the bases' Validate first, then its own.
+std::string Validate(const class TypeInfo& info, const void* self);
+// The field name a Validate problem starts with.
+std::string ProblemField(const std::string& problem);
+
 struct MethodInfo {
     std::string name;
     bool takesArgument = false;
@@ -176,6 +202,7 @@ public:
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
     std::function<std::unique_ptr<Component>()> create;
+    std::function<std::string(const void* self)> validate;  // empty unless the class has Validate
     std::function<void*(Component*)> fromComponent;
 
     struct BaseLink {
@@ -206,6 +233,21 @@ public:
                                 },
                                 [member](void* self, const Json& j, const RefCodec& c) {
                                     FieldCodec<F>::Read(j, static_cast<T*>(self)->*member, c);
+                                }});
+        return *this;
+    }
+
+    // An enumeration whose values are 0, 1, ... in the order of names: content writes a name or such a number.
+    template <class F>
+        requires std::is_enum_v<F>
+    Reflection& Field(const char* name, F T::*member, std::initializer_list<const char*> names) {
+        std::vector<std::string> table(names.begin(), names.end());
+        info_.fields.push_back({name,
+                                [member, table](const void* self, const RefCodec&) {
+                                    return detail::EnumName(table, static_cast<int>(static_cast<const T*>(self)->*member));
+                                },
+                                [member, table](void* self, const Json& j, const RefCodec&) {
+                                    static_cast<T*>(self)->*member = static_cast<F>(detail::EnumIndex(table, j));
                                 }});
         return *this;
     }
@@ -290,6 +332,8 @@ TypeInfo& TypeRegistry::Info() {
             if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
                 info.create = [] { return std::unique_ptr<Component>(new T()); };
         }
+        if constexpr (Validated<T>)
+            info.validate = [](const void* self) -> std::string { return static_cast<const T*>(self)->Validate(); };
         if constexpr (Reflected<T>) {
             Reflection<T> r(info);
             T::Reflect(r);

@@ -1,9 +1,9 @@
 #include "engine/input/input_map.h"
 
-#include <fstream>
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "engine/services/content_file.h"
 
 namespace engine {
 namespace {
@@ -76,14 +76,10 @@ InputMap InputMap::FromJson(const Json& document, const std::string& file) {
 }
 
 InputMap InputMap::Load(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        Debug::LogError(path + ": cannot open the input map");
-        return {};
-    }
-    Json document = Json::parse(in, nullptr, false);
-    if (document.is_discarded()) {
-        Debug::LogError(path + ": not valid JSON");
+    Json document;
+    std::string error;
+    if (!ReadJsonFile(path, document, error)) {
+        Debug::LogError(error);
         return {};
     }
     return FromJson(document, path);

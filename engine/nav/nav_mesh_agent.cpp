@@ -10,6 +10,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/reflection.h"
 #include "engine/core/transform.h"
 #include "engine/math/quaternion_math.h"
 #include "engine/math/vector_math.h"
@@ -70,7 +71,7 @@ void NavMeshAgent::Reflect(Reflection<NavMeshAgent>& r) {
         .Field("radius", &NavMeshAgent::radius)
         .Field("height", &NavMeshAgent::height)
         .Field("baseOffset", &NavMeshAgent::baseOffset)
-        .Field("obstacleAvoidanceType", &NavMeshAgent::obstacleAvoidanceType)
+        .Field("obstacleAvoidanceType", &NavMeshAgent::obstacleAvoidanceType, {"None", "Low", "Medium", "Good", "High"})
         .Field("avoidancePriority", &NavMeshAgent::avoidancePriority)
         .Field("autoTraverseOffMeshLink", &NavMeshAgent::autoTraverseOffMeshLink)
         .Field("autoRepath", &NavMeshAgent::autoRepath)
@@ -78,6 +79,19 @@ void NavMeshAgent::Reflect(Reflection<NavMeshAgent>& r) {
         .Field("updatePosition", &NavMeshAgent::updatePosition)
         .Field("updateRotation", &NavMeshAgent::updateRotation)
         .Method("ResetPath", &NavMeshAgent::ResetPath);
+}
+
+std::string NavMeshAgent::Validate() const {
+    auto number = [](float v) { return std::to_string(v); };
+    if (!(radius > 0.f)) return "radius must be above 0, got " + number(radius);
+    if (!(height > 0.f)) return "height must be above 0, got " + number(height);
+    if (!(speed >= 0.f)) return "speed must not be negative, got " + number(speed);
+    if (!(angularSpeed >= 0.f)) return "angularSpeed must not be negative, got " + number(angularSpeed);
+    if (!(acceleration >= 0.f)) return "acceleration must not be negative, got " + number(acceleration);
+    if (!(stoppingDistance >= 0.f)) return "stoppingDistance must not be negative, got " + number(stoppingDistance);
+    if (avoidancePriority < 0 || avoidancePriority > 99)
+        return "avoidancePriority must be from 0 to 99, got " + std::to_string(avoidancePriority);
+    return {};
 }
 
 // ---- lifecycle ----

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "engine/core/behaviour.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 #include "engine/math/types.h"
 #include "engine/nav/nav_mesh_path.h"
 
@@ -41,6 +41,8 @@ public:
     bool updateRotation = true;
 
     static void Reflect(Reflection<NavMeshAgent>& r);
+    // Checked once after loading: sizes above 0, speeds and distances not negative, priority 0..99.
+    std::string Validate() const;
 
     // Projects the target onto the mesh and plans a path there; false when either end is off the mesh.
     // Made to be called every frame with a moving target: within a centimetre of the current destination

@@ -1,5 +1,7 @@
 #include "engine/nav/nav_mesh_build_settings.h"
 
+#include "engine/core/reflection.h"
+
 #include <cmath>
 
 namespace engine {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 
 namespace engine {
 

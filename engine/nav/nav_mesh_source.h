@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 #include "engine/nav/nav_mesh_build_input.h"
 
 namespace engine {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/reflection.h"
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/collider_shape.h"
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/reflection.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/physics/bullet_convert.h"

@@ -4,6 +4,7 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/game_object.h"
+#include "engine/core/reflection.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/collider_shape.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/behaviour.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 #include "engine/math/bounds.h"
 #include "engine/physics/collider_slot.h"
 #include "engine/physics/physic_material.h"

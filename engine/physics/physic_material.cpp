@@ -85,7 +85,8 @@ std::shared_ptr<PhysicMaterial> PhysicMaterial::LoadFile(const std::string& path
 }
 
 static const bool kPhysicMaterialLoader = Assets::RegisterLoader<PhysicMaterial>([](const std::string& name) {
-    return PhysicMaterial::LoadFile(ContentPath("physic_materials/" + name + ".json"), name);
+    auto path = NamedContentFile("physic_materials", name, ".json");
+    return path ? PhysicMaterial::LoadFile(*path, name) : nullptr;
 });
 
 }  // namespace engine

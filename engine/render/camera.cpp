@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/core/game_object.h"
+#include "engine/core/reflection.h"
 #include "engine/core/runtime.h"
 #include "engine/input/screen.h"
 #include "engine/math/mathf.h"

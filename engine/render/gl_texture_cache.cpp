@@ -87,7 +87,10 @@ std::shared_ptr<Texture2D> GlTextureCache::Named(const std::string& name) {
 
 std::shared_ptr<Texture2D> GlTextureCache::Optional(const std::string& name) {
     if (name.empty()) return nullptr;
-    if (!named_.count(name) && !std::filesystem::exists(ContentPath("textures/" + name + ".png"))) named_[name] = nullptr;
+    if (!named_.count(name)) {
+        auto path = NamedContentFile("textures", name, ".png");
+        if (!path || !std::filesystem::exists(*path)) named_[name] = nullptr;
+    }
     return Named(name);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/light.h"
 
+#include "engine/core/reflection.h"
 #include "engine/render/render_world.h"
 
 namespace engine {

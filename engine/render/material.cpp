@@ -75,7 +75,8 @@ std::shared_ptr<Material> Material::LoadFile(const std::string& path, const std:
 }
 
 static const bool kMaterialLoader = Assets::RegisterLoader<Material>([](const std::string& name) {
-    return Material::LoadFile(ContentPath("materials/" + name + ".json"), name);
+    auto path = NamedContentFile("materials", name, ".json");
+    return path ? Material::LoadFile(*path, name) : nullptr;
 });
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "engine/core/component.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 #include "engine/render/mesh.h"
 
 namespace engine {

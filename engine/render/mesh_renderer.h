@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/reflection.h"
 #include "engine/render/renderer.h"
 
 namespace engine {

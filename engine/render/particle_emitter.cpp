@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/reflection.h"
 #include "engine/core/runtime.h"
 #include "engine/math/random.h"
 #include "engine/render/render_world.h"

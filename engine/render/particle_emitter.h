@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 #include "engine/render/particle.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "engine/core/ref.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 #include "engine/math/color.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"

@@ -33,6 +33,8 @@ std::shared_ptr<Sprite> ReadSprite(const std::string& file, const std::string& n
     try {
         if (!j.is_object()) throw FieldError("expected a JSON object");
         sprite->textureName = j.value("texture", name);
+        if (std::string problem = UnsafeNameProblem(sprite->textureName); !problem.empty())
+            throw FieldError("/texture: " + problem);
         if (j.contains("rect")) {
             Vector4 r;
             detail::ReadFloats(j["rect"], &r[0], 4, "rect");
@@ -49,9 +51,9 @@ std::shared_ptr<Sprite> ReadSprite(const std::string& file, const std::string& n
 }
 
 std::shared_ptr<Sprite> LoadSprite(const std::string& name) {
-    if (name.empty() || name.find("..") != std::string::npos) return nullptr;  // stays inside content
-    if (std::string file = ContentPath("sprites/" + name + ".json"); std::filesystem::exists(file))
-        return ReadSprite(file, name);
+    auto file = NamedContentFile("sprites", name, ".json");
+    if (!file) return nullptr;
+    if (std::filesystem::exists(*file)) return ReadSprite(*file, name);
     auto texture = Assets::Load<Texture2D>(name);
     if (!texture) return nullptr;
     return Sprite::Create(texture, Rect(0.f, 0.f, static_cast<float>(texture->width()), static_cast<float>(texture->height())));

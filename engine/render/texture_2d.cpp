@@ -119,7 +119,8 @@ std::shared_ptr<Texture2D> Texture2D::LoadFile(const std::string& path, const st
 }
 
 static const bool kTextureLoader = Assets::RegisterLoader<Texture2D>([](const std::string& name) {
-    return Texture2D::LoadFile(ContentPath("textures/" + name + ".png"), name);
+    auto path = NamedContentFile("textures", name, ".png");
+    return path ? Texture2D::LoadFile(*path, name) : nullptr;
 });
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "engine/content/json_reader.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/services/application.h"
@@ -66,14 +67,17 @@ std::string PreferenceStore::Serialize(const Values& values) {
 }
 
 std::optional<PreferenceStore::Values> PreferenceStore::Parse(const std::string& text) {
-    Json doc = Json::parse(text, nullptr, false);
+    std::string error;
+    std::optional<Json> parsed = ParseJson(text, error);
+    if (!parsed) return std::nullopt;
+    const Json& doc = *parsed;
     if (!doc.is_object() || doc.size() != 3) return std::nullopt;
     Values values;
     for (const char* section : {"int", "float", "string"}) {
         auto it = doc.find(section);
         if (it == doc.end() || !it->is_object()) return std::nullopt;
         for (auto& [key, v] : it->items()) {
-            if (section[0] == 'i' && v.is_number_integer()) values[key] = v.get<int>();
+            if (auto i = WholeNumber<int>(v); section[0] == 'i' && i) values[key] = *i;
             else if (section[0] == 's' && v.is_string()) values[key] = v.get<std::string>();
             else if (auto f = FloatFromJson(v); section[0] == 'f' && f) values[key] = *f;
             else return std::nullopt;

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/content/json_reader.h"
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "engine/services/application.h"
+#include "engine/services/content_file.h"
 #include "engine/services/files.h"
 #include "engine/services/no_reference_codec.h"
 
@@ -13,11 +15,9 @@ namespace engine {
 
 namespace {
 std::shared_ptr<TextAsset> ReadText(const std::string& name) {
-    if (!Resources::IsSafeName(name)) {
-        Debug::LogError("Resources: '" + name + "' is not a valid resource name");
-        return nullptr;
-    }
-    for (const std::string& path : {Resources::PathOf(name), Resources::PathOf(name + ".txt")}) {
+    auto file = NamedContentFile("resources", name, "");
+    if (!file) return nullptr;
+    for (const std::string& path : {*file, *file + ".txt"}) {
         if (auto text = Files::ReadAll(path); text && !std::filesystem::is_directory(path))
             return std::make_shared<TextAsset>(TextAsset{name, std::move(*text)});
     }
@@ -26,22 +26,25 @@ std::shared_ptr<TextAsset> ReadText(const std::string& name) {
 }
 
 std::shared_ptr<SettingsAsset> ReadSettings(const std::string& name) {
-    if (!Resources::IsSafeName(name)) {
-        Debug::LogError("Resources: '" + name + "' is not a valid resource name");
-        return nullptr;
-    }
-    std::string path = Resources::PathOf(name + ".json");
+    auto file = NamedContentFile("resources", name, ".json");
+    if (!file) return nullptr;
+    const std::string& path = *file;
     auto text = Files::ReadAll(path);
     if (!text) {
         Debug::LogError("Resources: no settings resource named '" + name + "' (" + path + ")");
         return nullptr;
     }
-    Json data = Json::parse(*text, nullptr, false);
-    if (!data.is_object()) {
+    std::string error;
+    std::optional<Json> data = ParseJson(*text, error);
+    if (!data) {
+        Debug::LogError(path + ": " + error);
+        return nullptr;
+    }
+    if (!data->is_object()) {
         Debug::LogError(path + ": expected a JSON object of settings");
         return nullptr;
     }
-    return std::make_shared<SettingsAsset>(SettingsAsset{name, path, std::move(data)});
+    return std::make_shared<SettingsAsset>(SettingsAsset{name, path, std::move(*data)});
 }
 
 const bool kLoaders = Assets::RegisterLoader<TextAsset>(ReadText) && Assets::RegisterLoader<SettingsAsset>(ReadSettings);
@@ -75,6 +78,5 @@ bool Resources::IsSafeName(const std::string& name) {
     return true;
 }
 
-std::string Resources::PathOf(const std::string& name) { return Application::dataPath() + "/resources/" + name; }
 
 }  // namespace engine

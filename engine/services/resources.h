@@ -15,7 +15,6 @@ public:
     static std::shared_ptr<SettingsAsset> LoadSettings(const std::string& name);
     // Content names are plain relative paths: no "..", no leading "/", no backslashes or control characters.
     static bool IsSafeName(const std::string& name);
-    static std::string PathOf(const std::string& name);
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/reflection.h"
 #include "engine/core/runtime.h"
 #include "engine/input/screen.h"
 #include "engine/ui/canvas_scaler.h"

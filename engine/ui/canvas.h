@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 #include "engine/math/color.h"
 #include "engine/math/rect.h"
 

@@ -9,12 +9,13 @@ namespace engine {
 namespace {
 
 std::shared_ptr<Font> LoadFont(const std::string& name) {
-    if (name.empty() || name.find("..") != std::string::npos) return nullptr;  // stays inside content
+    auto folder = NamedContentFile("fonts", name, "");
+    if (!folder) return nullptr;
     auto font = std::make_shared<Font>();
     font->name = name;
     if (name == "Arial") return font;
     for (const char* ext : {".ttf", ".otf", ".ttc"}) {
-        std::string file = ContentPath("fonts/" + name + ext);
+        std::string file = *folder + ext;
         if (std::filesystem::exists(file)) {
             font->path = file;
             return font;

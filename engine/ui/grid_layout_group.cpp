@@ -1,5 +1,7 @@
 #include "engine/ui/grid_layout_group.h"
 
+#include "engine/core/reflection.h"
+
 #include <algorithm>
 #include <cmath>
 

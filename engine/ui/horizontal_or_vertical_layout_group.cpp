@@ -1,5 +1,7 @@
 #include "engine/ui/horizontal_or_vertical_layout_group.h"
 
+#include "engine/core/reflection.h"
+
 namespace engine {
 
 void HorizontalOrVerticalLayoutGroup::Reflect(Reflection<HorizontalOrVerticalLayoutGroup>& r) {

@@ -1,5 +1,7 @@
 #include "engine/ui/mask.h"
 
+#include "engine/core/reflection.h"
+
 namespace engine {
 
 void Mask::Reflect(Reflection<Mask>& r) { r.Field("showMaskGraphic", &Mask::showMaskGraphic); }

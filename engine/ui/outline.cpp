@@ -1,5 +1,7 @@
 #include "engine/ui/outline.h"
 
+#include "engine/core/reflection.h"
+
 namespace engine {
 
 void Outline::Reflect(Reflection<Outline>& r) {

@@ -1,5 +1,7 @@
 #include "engine/ui/raw_image.h"
 
+#include "engine/core/reflection.h"
+
 namespace engine {
 
 void RawImage::Reflect(Reflection<RawImage>& r) {

@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 #include "engine/core/transform.h"
 #include "engine/math/rect.h"
 

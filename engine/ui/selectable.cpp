@@ -1,6 +1,7 @@
 #include "engine/ui/selectable.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/reflection.h"
 #include "engine/ui/canvas_group.h"
 
 namespace engine {

@@ -1,6 +1,7 @@
 #include "engine/world/block_world.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/reflection.h"
 #include "engine/nav/nav_mesh_source.h"
 #include "engine/nav/nav_system.h"
 #include "engine/physics/block_world_collider.h"

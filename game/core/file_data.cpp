@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/services/application.h"
+#include "engine/services/content_file.h"
 #include "engine/services/files.h"
 
 namespace game {
@@ -24,8 +25,17 @@ std::string FileData::PersistentDataPath() { return engine::Application::persist
 
 std::string FileData::ApplicationDataPath() { return engine::Application::dataPath(); }
 
+std::optional<std::string> FileData::SafePath(const std::string& fileName) const {
+    std::string error;
+    auto path = engine::SafeJoin(filePath_, fileName + ".json", error);
+    if (!path) engine::Debug::LogError("FileData: " + error);
+    return path;
+}
+
 bool FileData::Write(const std::string& fileName, const std::string& text) const {
-    const fs::path target = PathFromName(fileName);
+    std::optional<std::string> path = SafePath(fileName);
+    if (!path) return false;
+    const fs::path target = *path;
     std::string error;
     if (!engine::Files::MakeFolders(target.parent_path().string(), &error) ||
         !engine::Files::WriteAll(target.string(), text, &error)) {
@@ -36,10 +46,10 @@ bool FileData::Write(const std::string& fileName, const std::string& text) const
 }
 
 std::optional<std::string> FileData::Read(const std::string& fileName) const {
-    const std::string path = PathFromName(fileName);
-    if (!engine::Files::Exists(path)) return std::nullopt;
-    std::optional<std::string> text = engine::Files::ReadAll(path);
-    if (!text) engine::Debug::LogError("FileData: cannot read " + path);
+    std::optional<std::string> path = SafePath(fileName);
+    if (!path || !engine::Files::Exists(*path)) return std::nullopt;
+    std::optional<std::string> text = engine::Files::ReadAll(*path);
+    if (!text) engine::Debug::LogError("FileData: cannot read " + *path);
     return text;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/json_reader.h"
 #include "engine/core/log.h"
 #include "engine/core/reflection.h"
 #include "game/core/json_array.h"
@@ -34,14 +35,18 @@ public:
         return Write(fileName, JsonArray::ToJson(values, true));
     }
 
+    // File names are relative paths inside FilePath(): absolute names and ".." are refused with an error.
     // Nothing for a missing file; nothing, with an error naming the file, for one that cannot be read or mapped.
     template <class T>
     std::optional<T> Load(const std::string& fileName) const {
         std::optional<std::string> text = Read(fileName);
         if (!text) return std::nullopt;
+        std::string error;
+        std::optional<engine::Json> doc = engine::ParseJson(*text, error);
         T value{};
         try {
-            engine::FieldCodec<T>::Read(engine::Json::parse(*text), value, engine::NoReferences());
+            if (!doc) throw engine::FieldError(error);
+            engine::FieldCodec<T>::Read(*doc, value, engine::NoReferences());
         } catch (const std::exception& e) {
             engine::Debug::LogError(PathFromName(fileName) + ": " + e.what());
             return std::nullopt;
@@ -61,6 +66,8 @@ public:
 private:
     bool Write(const std::string& fileName, const std::string& text) const;
     std::optional<std::string> Read(const std::string& fileName) const;
+    // The file of fileName inside filePath_; nothing, with an error logged, for a name that would leave it.
+    std::optional<std::string> SafePath(const std::string& fileName) const;
 
     std::string filePath_;
 };

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/json_reader.h"
 #include "engine/core/log.h"
 #include "engine/core/reflection.h"
 
@@ -21,11 +22,13 @@ public:
     template <class T>
     static std::vector<T> FromJson(const std::string& json) {
         std::vector<T> items;
+        std::string error;
+        std::optional<engine::Json> wrapper = engine::ParseJson(json, error);
         try {
-            engine::Json wrapper = engine::Json::parse(json);
-            if (!wrapper.is_object() || !wrapper.contains("Items"))
+            if (!wrapper) throw engine::FieldError(error);
+            if (!wrapper->is_object() || !wrapper->contains("Items"))
                 throw engine::FieldError("expected an object with \"Items\"");
-            engine::FieldCodec<std::vector<T>>::Read(wrapper["Items"], items, engine::NoReferences());
+            engine::FieldCodec<std::vector<T>>::Read((*wrapper)["Items"], items, engine::NoReferences());
         } catch (const std::exception& e) {
             engine::Debug::LogError(std::string("JsonArray: ") + e.what());
             return {};

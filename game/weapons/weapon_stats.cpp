@@ -1,5 +1,7 @@
 #include "game/weapons/weapon_stats.h"
 
+#include "engine/content/data_assets.h"
+
 namespace game {
 
 const WeaponUpgrade* WeaponStats::GetUpgrade(WeaponUpgrade::ID id) const {
@@ -22,5 +24,8 @@ Weapon::Values WeaponStats::GetValues(Weapon::Values values, const FirstEnabled&
 void WeaponStats::Reflect(engine::Reflection<WeaponStats>& r) {
     r.Field("_id", &WeaponStats::id_).Field("cost", &WeaponStats::cost_).Field("upgrade", &WeaponStats::upgrade_);
 }
+
+// Loaded from content/data/<Name>.json and shared by every weapon and shop entry naming it.
+ENGINE_REGISTER_DATA_ASSET(WeaponStats);
 
 }  // namespace game

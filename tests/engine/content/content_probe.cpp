@@ -1,8 +1,13 @@
 #include "tests/engine/content/content_probe.h"
 
-#include <filesystem>
+#include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "engine/content/content.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scene_manager.h"
 
 namespace engine_test {
 
@@ -27,5 +32,26 @@ const bool kReset = engine::Runtime::RegisterStaticReset([] { ContentProbe::Call
 ENGINE_REGISTER_COMPONENT(ContentProbe);
 
 std::string FixtureContent() { return (std::filesystem::path(__FILE__).parent_path() / "fixture").string(); }
+
+FixtureCopy::FixtureCopy() {
+    std::filesystem::copy(FixtureContent(), content.path(), std::filesystem::copy_options::recursive);
+}
+
+void FixtureCopy::Write(const std::string& file, const std::string& text) const { std::ofstream(content / file) << text; }
+
+void FixtureCopy::Remove(const std::string& file) const { std::filesystem::remove(content / file); }
+
+void FixtureCopy::Start() {
+    rt.reset();  // one runtime at a time
+    rt = std::make_unique<engine::Runtime>(engine::RuntimeOptions{.dataDir = data.path(), .contentDir = content.path()});
+    std::string error;
+    EXPECT_TRUE(engine::Content::Install(error)) << error;
+}
+
+bool FixtureCopy::Load(const std::string& scene) {
+    engine::SceneManager::LoadScene(scene);
+    rt->RunFrames(2);
+    return engine::SceneManager::GetActiveScene().name == scene;
+}
 
 }  // namespace engine_test

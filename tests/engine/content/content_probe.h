@@ -1,10 +1,13 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/content/layer_mask.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/reflection.h"
+#include "engine/core/runtime.h"
+#include "tests/engine/services/temp_folder.h"
 
 namespace engine_test {
 
@@ -30,5 +33,19 @@ public:
 };
 
 std::string FixtureContent();
+
+// A copy of the fixture content in a folder of its own, for tests that write or remove content files. Start
+// makes a fresh runtime on it (content installed) after the files are as the test wants them.
+struct FixtureCopy {
+    FixtureCopy();
+    void Write(const std::string& file, const std::string& text) const;
+    void Remove(const std::string& file) const;
+    void Start();
+    // Loads the scene and runs its first frames; true when it became the active scene.
+    bool Load(const std::string& scene);
+
+    TempFolder content, data;
+    std::unique_ptr<engine::Runtime> rt;
+};
 
 }  // namespace engine_test

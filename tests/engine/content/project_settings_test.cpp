@@ -40,14 +40,16 @@ TEST(ProjectSettings, BadProjectIsRefusedWithPathAndKeepsDefaults) {
         const char* error;
     } cases[] = {
         {R"({"tags": []})", "project.json: missing 'buildList'"},
-        {R"({"buildList": []})", "project.json: /buildList: the build list needs at least one scene"},
+        {R"({"buildList": []})", "project.json: /buildList: buildList needs at least one scene"},
         {R"({"buildList": ["A", "A"]})", "project.json: /buildList/1: 'A' is listed twice"},
         {R"({"buildList": ["A"], "layers": {"Big": 40}})", "project.json: /layers/Big: expected a layer index"},
         {R"({"buildList": ["A"], "layers": {"X": 3, "Y": 3}})", "project.json: /layers/Y: layer 3 is already named 'X'"},
         {R"({"buildList": ["A"], "ignoredCollisions": [["Default", "Ghost"]]})",
          "project.json: /ignoredCollisions/0/1: expected the name of a layer"},
         {R"({"buildList": ["A"], "gravity": [0, "down", 0]})", "project.json: /gravity: expected a vector"},
-        {R"({"buildList": ["A"], "fixedDeltaTime": 0})", "project.json: /fixedDeltaTime: expected a positive"},
+        {R"({"buildList": ["A"], "fixedDeltaTime": 0})", "project.json: /fixedDeltaTime: fixedDeltaTime must be above 0 seconds"},
+        {R"({"buildList": ["A"], "fixedDeltaTime": -0.02})", "project.json: /fixedDeltaTime: fixedDeltaTime must be above 0"},
+        {R"({"buildList": ["A"], "gravity": [0, -1e300, 0]})", "project.json: /gravity: number -1e+300 is out of range"},
         {R"({"buildList": ["A"], "physics": {}})", "project.json: /physics: unknown setting"},
     };
     for (const Case& k : cases) {

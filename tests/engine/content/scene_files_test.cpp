@@ -183,7 +183,7 @@ TEST(SceneFiles, DamagedSceneIsRefusedWithFileAndPath) {
          "templates/BadField.json: /children/0/components/0/fields/speed: expected a number"},
         {R"({"objects": [{"template": "Turret", "overrides": [{"path": "Barrel", "active": false}]}]})",
          "scenes/Bad.json: /objects/0/overrides/0/path: the template has no object at 'Barrel'"},
-        {R"({"objects": [{"template": "../project"}]})", "/objects/0/template: '../project' is not a valid template name"},
+        {R"({"objects": [{"template": "../project"}]})", "scenes/Bad.json: /objects/0/template: '../project' is not a safe content name"},
         {R"({"objects": [)", "scenes/Bad.json: not valid JSON"},
         {R"([1, 2])", "scenes/Bad.json: expected a scene object"},
     };

@@ -75,7 +75,10 @@ TEST_F(FileDataTest, MissingFilesAreEmptyAndDamagedOnesLogTheFile) {
     } cases[] = {{"{ not json", "damaged.json"},
                  {"{\"size\": 1}", "unknown field 'size'"},
                  {"{\"count\": \"three\"}", "count: expected an integer"},
-                 {"", "damaged.json"}};
+                 {"", "damaged.json"},
+                 {"{\"count\": 1e400}", "number overflow parsing '1e400'"},
+                 {"{\"count\": 5000000000}", "count: integer 5000000000 is out of range"},
+                 {"{\"delays\": [1e300]}", "delays: [0]: number 1e+300 is out of range"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         WriteRaw("damaged.json", c.text);
@@ -99,10 +102,26 @@ TEST_F(FileDataTest, AFailedWriteIsReportedAndLogged) {
     EXPECT_FALSE(files.Load<Horde>("horde"));
 }
 
+TEST_F(FileDataTest, NamesThatLeaveTheFolderAreRefused) {
+    FileData files(dir + "/saves");
+    WriteRaw("outside.json", "{\"count\": 1}");
+    for (const char* name : {"../outside", "/etc/passwd", "a/../../outside", "a\\b"}) {
+        SCOPED_TRACE(name);
+        engine::LogCapture log;
+        EXPECT_FALSE(files.Load<Horde>(name));
+        EXPECT_FALSE(files.Save(name, Horde{"x", 1, {}}));
+        EXPECT_EQ(log.Count(engine::LogType::Error), 2);
+        EXPECT_TRUE(log.Contains("is not a safe content name"));
+    }
+    EXPECT_TRUE(files.Save("north/horde", Horde{"x", 1, {}}));
+    EXPECT_TRUE(files.Load<Horde>("north/horde"));
+}
+
 TEST(JsonArray, WrapsTheArrayInAnItemsObject) {
     EXPECT_EQ(JsonArray::ToJson(std::vector<int>{4, 5}, false), "{\"Items\":[4,5]}");
     EXPECT_EQ(JsonArray::FromJson<int>("{\"Items\":[4,5]}"), (std::vector<int>{4, 5}));
-    for (const char* bad : {"[4,5]", "{\"Item\":[1]}", "{\"Items\":[\"x\"]}", "nope"}) {
+    const std::string deep = std::string(1'000'000, '[');
+    for (const char* bad : {"[4,5]", "{\"Item\":[1]}", "{\"Items\":[\"x\"]}", "nope", "{\"Items\":[1e400]}", deep.c_str()}) {
         SCOPED_TRACE(bad);
         engine::Runtime rt;
         engine::LogCapture log;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/content.h"
-#include "engine/content/templates.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"
@@ -32,10 +31,7 @@ protected:
         std::string error;
         ASSERT_TRUE(engine::Content::Install(error)) << error;
         engine::SceneManager::LoadScene(0);
-        rt.RunFrames(1);
-        ASSERT_NE(engine::Templates::Instantiate("UIRoot"), nullptr);
-        ASSERT_NE(engine::Templates::Instantiate("UIFader"), nullptr);
-        rt.RunFrames(1);
+        rt.RunFrames(2);
     }
 
     void Load(const char* scene) {

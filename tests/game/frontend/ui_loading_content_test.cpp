@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/content.h"
-#include "engine/content/templates.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/ui/text.h"
@@ -21,9 +20,8 @@ TEST(UILoadingContentTest, TheUIRootLoadsThroughItsPopup) {
     engine::LogCapture log;
     std::string error;
     ASSERT_TRUE(engine::Content::Install(error)) << error;
-    engine::SceneManager::LoadScene(0);
-    rt.RunFrames(1);
-    ASSERT_NE(engine::Templates::Instantiate("UIRoot"), nullptr);
+    engine::SceneManager::LoadScene(0);  // the splash holds the UI root
+    rt.RunFrames(2);
     engine::SceneManager::LoadScene("Menu");
     rt.RunFrames(2);
     UIManager* ui = UIManager::instance();

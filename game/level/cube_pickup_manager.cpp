@@ -88,8 +88,7 @@ int CubePickupManager::ActivateInactive(engine::Vector3 position, const engine::
 
 // A template without a cube on it adds nothing, so a bad template cannot fill the level with objects.
 CubePickup* CubePickupManager::CreateCube() {
-    if (!CubeTemplate) return nullptr;
-    engine::GameObject* copy = engine::Object::Instantiate(CubeTemplate.get(), poolTransform.get());
+    engine::GameObject* copy = CubeTemplate.Instantiate(poolTransform.get());
     if (!copy) return nullptr;
     auto* cube = copy->GetComponent<CubePickup>();
     if (!cube) {

@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/content/template.h"
 #include "engine/core/assets.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
@@ -26,7 +27,7 @@ public:
     engine::Ref<engine::Behaviour> player;  // the FPSPlayer, found by class name
     engine::Ref<PointSystemManager> pointSystem;
     engine::Ref<engine::Transform> poolTransform;  // parent of the pooled cubes
-    engine::Ref<engine::GameObject> CubeTemplate;
+    engine::Template CubeTemplate;  // new cubes when the pool runs short
     std::shared_ptr<engine::AudioClip> pickupSound;
     std::shared_ptr<engine::AudioClip> explosionSound;
     std::vector<engine::Ref<CubePickup>> pool;  // empty entries for pooled children without a cube

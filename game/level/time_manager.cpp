@@ -40,6 +40,22 @@ void TimeManager::Reflect(engine::Reflection<TimeManager>& r) {
         .Field("m_EnemiesInLevel", &TimeManager::m_EnemiesInLevel);
 }
 
+std::string TimeManager::Validate() const {
+    const std::pair<const char*, const std::vector<int>*> tables[] = {
+        {"m_MinutesToBeat", &m_MinutesToBeat}, {"m_SecondsToBeat", &m_SecondsToBeat},
+        {"m_EnemiesInLevel", &m_EnemiesInLevel}};
+    for (const auto& [name, table] : tables) {
+        if (table->size() != kLevels)
+            return std::string(name) + " must hold " + std::to_string(kLevels) + " levels, got " +
+                   std::to_string(table->size());
+        for (int value : *table)
+            if (value < 0) return std::string(name) + " must not be negative, got " + std::to_string(value);
+    }
+    for (int seconds : m_SecondsToBeat)
+        if (seconds > 59) return "m_SecondsToBeat must be 0 to 59, got " + std::to_string(seconds);
+    return {};
+}
+
 void TimeManager::Awake() {
     if (!Instance()) TheInstance() = engine::Ref<TimeManager>(this);
     unlockableWeapon.assign(kLevels, WeaponID::Unarmed);

@@ -27,6 +27,8 @@ public:
     static TimeManager* Instance();
 
     static void Reflect(engine::Reflection<TimeManager>& r);
+    // Six entries per table, seconds 0 to 59, nothing negative.
+    std::string Validate() const;
 
     void SetMinutes(int index, int value);
     void SetSeconds(int index, int value);

@@ -308,3 +308,24 @@ TEST_F(LevelEndTest, TheEndOfLevelButtonsRetryOrMoveOn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TimeManagerTest, RefusesGoalsThatDoNotFitSixLevels) {
+    engine::Runtime rt;
+    const struct { std::vector<int> minutes, seconds; const char* says; } cases[] = {
+        {{2, 2, 3, 4, 4, 5}, {0, 30, 0, 5, 30, 0}, ""},
+        {{2, 2, 3, 4, 4}, {0, 30, 0, 5, 30, 0}, "m_MinutesToBeat must hold 6 levels, got 5"},
+        {{2, 2, 3, 4, 4, 5}, {0, 30, 0, 5, 60, 0}, "m_SecondsToBeat must be 0 to 59, got 60"},
+        {{2, -1, 3, 4, 4, 5}, {0, 30, 0, 5, 30, 0}, "m_MinutesToBeat must not be negative, got -1"},
+    };
+    auto* times = GameObject::Create("Goals")->AddComponent<TimeManager>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        times->m_MinutesToBeat = c.minutes;
+        times->m_SecondsToBeat = c.seconds;
+        EXPECT_EQ(times->Validate(), c.says);
+    }
+}
+
+}  // namespace

@@ -7,7 +7,7 @@
 #include "game/core/locator.h"
 #include "game/core/scene_management.h"
 #include "game/frontend/ui_manager.h"
-#include "game/level/difficulty_link.h"
+#include "game/level/dynamic_difficulty_manager.h"
 #include "game/level/i_level_analytics.h"
 #include "game/level/i_level_player.h"
 #include "game/level/launch_controller.h"
@@ -64,7 +64,7 @@ int EnemyCounter::LiveEnemies() const { return manager ? manager->transform()->c
 void EnemyCounter::Update() {
     if (const ILevelPlayer* body = LevelPlayer(); body && body->HitPoints() < kLowHealth) SwitchPowerUpsOff();
     TimeManager* times = TimeManager::Instance();
-    if (SceneManagement::IsTutorial() || !times || !DifficultyLink::Instance()) return;
+    if (SceneManagement::IsTutorial() || !times || !DynamicDifficultyManager::Instance()) return;
     if (enemyCount != 0 || !SceneManagement::IsLevel()) {
         if (UI && UI->m_LevelCompleteCanvas) UI->m_LevelCompleteCanvas->SetActive(false);
     } else if (m_SendOffLevelComplete) {
@@ -82,15 +82,14 @@ void EnemyCounter::EndLevel(TimeManager& times) {
     if (body) body->StopClock();
     Invoke("StartResultScreen", kResultScreenDelay);
     const std::string levelText = LevelText();
-    DifficultyLink::IncrementDifficulty(DifficultyLink::Instance());
+    DynamicDifficultyManager::Instance()->IncrementDifficulty();
     SendLevelCompleted(levelText);
     const int levelNumber = SceneManagement::LevelIndex();
     RecordStars(levelNumber);
     times.m_MinutesToTest = body ? body->GetMinutes() : 0;
     times.m_SecondsToTest = body ? body->GetSeconds() : 0;
     times.m_LevelIndex = std::max(0, levelNumber - 1);
-    if (engine::Component* picture = WeaponPicture())
-        ReflectedFields::Write(picture, "m_Index", times.m_LevelIndex);
+    if (engine::Component* picture = WeaponPicture()) ReflectedFields::Write(*picture, "m_Index", times.m_LevelIndex);
     engine::PlayerPrefs::SetInt("LastLevelPlayed", levelNumber);
     engine::PlayerPrefs::SetInt("locksChanged", 1);
     engine::PlayerPrefs::SetInt("levelUnlocked" + std::to_string(levelNumber + 1), 1);
@@ -110,7 +109,7 @@ void EnemyCounter::SendLevelCompleted(const std::string& levelText) const {
 // Stars are the best difficulty a level was won on: easy 1, medium 2, hard 3.
 void EnemyCounter::RecordStars(int levelNumber) const {
     const std::string key = "levelStars" + std::to_string(levelNumber);
-    const int stars = DifficultyLink::Highlight(DifficultyLink::Instance()) + 1;
+    const int stars = DynamicDifficultyManager::Instance()->GetDifficultyHighlight() + 1;
     if (engine::PlayerPrefs::GetInt(key) < stars) engine::PlayerPrefs::SetInt(key, stars);
 }
 
@@ -139,7 +138,7 @@ void EnemyCounter::GrantPermanentWeapon(const TimeManager& times, int levelNumbe
     }
     engine::Component* picture = WeaponPicture();
     if (!picture) return;
-    ReflectedFields::Write(picture, "m_WeaponUnlocked", unlocked);
+    ReflectedFields::Write(*picture, "m_WeaponUnlocked", unlocked);
     engine::TypeRegistry::Call(*picture, "SetWeapon", {});
 }
 
@@ -157,11 +156,11 @@ void EnemyCounter::StartResultScreen() {
 }
 
 void EnemyCounter::SetHudText(const char* field, const std::string& value) const {
-    if (auto* text = ReflectedFields::ReadRefAs<engine::Text>(hud_.get(), field)) text->text = value;
+    if (auto* text = ReflectedFields::ReferenceAs<engine::Text>(hud_.get(), field)) text->text = value;
 }
 
 engine::Component* EnemyCounter::WeaponPicture() const {
-    return ReflectedFields::ReadRefAs<engine::Component>(hud_.get(), "m_CongratsWeaponImage");
+    return ReflectedFields::ReferenceAs<engine::Component>(hud_.get(), "m_CongratsWeaponImage");
 }
 
 ENGINE_REGISTER_COMPONENT(EnemyCounter);

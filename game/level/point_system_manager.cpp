@@ -7,7 +7,7 @@
 #include "engine/services/player_prefs.h"
 #include "game/core/locator.h"
 #include "game/core/scene_management.h"
-#include "game/level/difficulty_link.h"
+#include "game/level/dynamic_difficulty_manager.h"
 #include "game/level/i_level_player.h"
 #include "game/level/launch_controller.h"
 #include "game/level/load_level_additive.h"
@@ -40,7 +40,7 @@ void PointSystemManager::Start() {
     player = Locator::GetByTypeName("FPSPlayer");
     launchController = Locator::Get<LaunchController>();
     if (launchController)
-        dynamicDifficulty = DifficultyLink::Find(launchController->gameObject());
+        dynamicDifficulty = launchController->gameObject()->GetComponent<DynamicDifficultyManager>();
     if (!player || !launchController || !dynamicDifficulty) return;
     if (!GetCurrentLevel()) return;
     SetLevelFinishBonus();
@@ -94,9 +94,10 @@ void PointSystemManager::SetTimeBonusPoints() {
 }
 
 void PointSystemManager::SetDifficultyBonus() {
-    dificultyLevel = DifficultyLink::Highlight(dynamicDifficulty.get());
-    if (dificultyLevel == DifficultyLink::kHard) DifficultyBonus = BaseScore();
-    else if (dificultyLevel == DifficultyLink::kMedium) DifficultyBonus = static_cast<int>(BaseScore() * 0.25f);
+    using Range = DynamicDifficultyManager::DifficultyRange;
+    dificultyLevel = dynamicDifficulty ? dynamicDifficulty->GetDifficultyHighlight() : static_cast<int>(Range::easy);
+    if (dificultyLevel == static_cast<int>(Range::hard)) DifficultyBonus = BaseScore();
+    else if (dificultyLevel == static_cast<int>(Range::medium)) DifficultyBonus = static_cast<int>(BaseScore() * 0.25f);
     else DifficultyBonus = 0;
 }
 

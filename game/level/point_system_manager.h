@@ -8,6 +8,7 @@
 
 namespace game {
 
+class DynamicDifficultyManager;
 class ILevelPlayer;
 class LaunchController;
 class ResultScreenController;
@@ -21,7 +22,7 @@ public:
 
     engine::Ref<engine::Behaviour> player;  // the FPSPlayer, found by class name
     engine::Ref<LaunchController> launchController;
-    engine::Ref<engine::Component> dynamicDifficulty;  // on the launch controller's object
+    engine::Ref<DynamicDifficultyManager> dynamicDifficulty;  // on the launch controller's object
     int EnemyBlocksCollected = 0;
     int CollectingEnemyBlocks = 0;
     int LevelFinishBonus = 0;

@@ -1,50 +1,76 @@
 #include "game/level/reflected_fields.h"
 
+#include <cmath>
+
+#include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/core/reflection.h"
 #include "game/core/locator.h"
 
 namespace game {
 
 namespace {
-// Keeps the object a reference field writes, so the object behind the field can be read back.
-class CapturingCodec : public engine::RefCodec {
-public:
-    mutable const engine::Object* captured = nullptr;
+// Notes every object it is asked to write; reads nothing.
+struct Collector : engine::RefCodec {
+    mutable std::vector<engine::Object*> seen;
     engine::Json Encode(const engine::Object* object) const override {
-        captured = object;
+        if (object) seen.push_back(const_cast<engine::Object*>(object));
         return nullptr;
     }
     engine::Object* Decode(const engine::Json&) const override { return nullptr; }
 };
 
-const engine::FieldInfo* Find(const engine::Component* component, const std::string& field, void*& self) {
-    if (!component) return nullptr;
-    const engine::TypeInfo* info = engine::TypeRegistry::Of(*component);
+bool NamedOrBase(const engine::TypeInfo& info, const std::string& className) {
+    if (info.name == className) return true;
+    for (const auto& base : info.bases)
+        if (NamedOrBase(*base.info, className)) return true;
+    return false;
+}
+
+// The field of that name on the component, with the pointer its accessors expect.
+const engine::FieldInfo* FindField(const engine::Component& component, const std::string& field, void*& self) {
+    const engine::TypeInfo* info = engine::TypeRegistry::Of(component);
     if (!info || !info->fromComponent) return nullptr;
-    void* exact = info->fromComponent(const_cast<engine::Component*>(component));
-    return info->FindField(field, exact, self);
+    return info->FindField(field, info->fromComponent(const_cast<engine::Component*>(&component)), self);
 }
 }  // namespace
 
-std::optional<engine::Json> ReflectedFields::Read(const engine::Component* component, const std::string& field) {
+bool ReflectedFields::IsA(const engine::Component& component, const std::string& className) {
+    const engine::TypeInfo* info = engine::TypeRegistry::Of(component);
+    return info && NamedOrBase(*info, className);
+}
+
+std::vector<engine::Object*> ReflectedFields::References(engine::Component& component, const std::string& field) {
     void* self = nullptr;
-    const engine::FieldInfo* info = Find(component, field, self);
+    const engine::FieldInfo* info = FindField(component, field, self);
+    if (!info) return {};
+    Collector collector;
+    info->write(self, collector);
+    return collector.seen;
+}
+
+std::optional<double> ReflectedFields::Number(const engine::Component& component, const std::string& field) {
+    void* self = nullptr;
+    const engine::FieldInfo* info = FindField(component, field, self);
     if (!info) return std::nullopt;
-    return info->write(self, engine::NoReferences());
+    engine::Json value = info->write(self, engine::NoReferences());
+    if (!value.is_number()) return std::nullopt;
+    return value.get<double>();
 }
 
-engine::Object* ReflectedFields::ReadRef(const engine::Component* component, const std::string& field) {
+bool ReflectedFields::SetNumber(engine::Component& component, const std::string& field, double value) {
     void* self = nullptr;
-    const engine::FieldInfo* info = Find(component, field, self);
-    if (!info) return nullptr;
-    CapturingCodec codec;
-    info->write(self, codec);
-    return const_cast<engine::Object*>(codec.captured);
+    const engine::FieldInfo* info = FindField(component, field, self);
+    if (!info) return false;
+    const bool integral = info->write(self, engine::NoReferences()).is_number_integer();
+    info->read(self, integral ? engine::Json(static_cast<long long>(std::trunc(value))) : engine::Json(value),
+               engine::NoReferences());
+    return true;
 }
 
-bool ReflectedFields::Write(engine::Component* component, const std::string& field, const engine::Json& value) {
+bool ReflectedFields::Write(engine::Component& component, const std::string& field, const engine::Json& value) {
     void* self = nullptr;
-    const engine::FieldInfo* info = Find(component, field, self);
+    const engine::FieldInfo* info = FindField(component, field, self);
     if (!info) return false;
     try {
         info->read(self, value, engine::NoReferences());
@@ -54,21 +80,10 @@ bool ReflectedFields::Write(engine::Component* component, const std::string& fie
     return true;
 }
 
-engine::Behaviour* ReflectedFields::FindAnywhere(const std::string& typeName) {
-    if (engine::Behaviour* registered = Locator::GetByTypeName(typeName)) return registered;
-    for (engine::Behaviour* b : engine::Object::FindObjectsOfType<engine::Behaviour>(true)) {
-        const engine::TypeInfo* info = engine::TypeRegistry::Of(*b);
-        if (info && info->name == typeName) return b;
-    }
-    return nullptr;
-}
-
-engine::Component* ReflectedFields::FindByTypeName(const engine::GameObject* object, const std::string& typeName) {
-    if (!object) return nullptr;
-    for (const auto& c : object->components()) {
-        const engine::TypeInfo* info = engine::TypeRegistry::Of(*c);
-        if (info && info->name == typeName) return c.get();
-    }
+engine::Behaviour* ReflectedFields::FindAnywhere(const std::string& className) {
+    if (engine::Behaviour* registered = Locator::GetByTypeName(className)) return registered;
+    for (engine::Behaviour* b : engine::Object::FindObjectsOfType<engine::Behaviour>(true))
+        if (IsA(*b, className)) return b;
     return nullptr;
 }
 

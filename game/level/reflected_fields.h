@@ -1,30 +1,41 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "engine/core/behaviour.h"
 #include "engine/core/component.h"
 #include "engine/core/reflection.h"
 
+namespace engine {
+class Behaviour;
+class Object;
+}  // namespace engine
+
 namespace game {
 
-// Components of other subsystems that the level flow reaches by class name, read through their reflected
-// fields (their designer settings); absent components and fields read as nothing.
+// Reads and writes fields of components from other subsystems by their reflected names, so the level code can
+// reach classes whose headers it does not include (the registry finds them by name the same way).
 class ReflectedFields {
 public:
-    static std::optional<engine::Json> Read(const engine::Component* component, const std::string& field);
-    // The object a reference field points at, or null.
-    static engine::Object* ReadRef(const engine::Component* component, const std::string& field);
+    // True when the component's registered class, or one of its reflected bases, is named className.
+    static bool IsA(const engine::Component& component, const std::string& className);
+    // The objects a reference or list-of-references field points at, in order; destroyed ones are left out.
+    static std::vector<engine::Object*> References(engine::Component& component, const std::string& field);
+    // A number field's value; nothing when the class has no such field or it holds no number.
+    static std::optional<double> Number(const engine::Component& component, const std::string& field);
+    // Writes a number field (an integer field takes the integer part); false when it has none of that name.
+    static bool SetNumber(engine::Component& component, const std::string& field, double value);
+    // Writes any field from its content form; false when it has none of that name or the value does not fit.
+    static bool Write(engine::Component& component, const std::string& field, const engine::Json& value);
+    // The first live object a reference field points at, as T; null for a missing component, field or object.
     template <class T>
-    static T* ReadRefAs(const engine::Component* component, const std::string& field) {
-        return dynamic_cast<T*>(ReadRef(component, field));
+    static T* ReferenceAs(engine::Component* component, const std::string& field) {
+        if (!component) return nullptr;
+        const std::vector<engine::Object*> found = References(*component, field);
+        return found.empty() ? nullptr : dynamic_cast<T*>(found.front());
     }
-    // False when the component has no such field or the value does not fit it.
-    static bool Write(engine::Component* component, const std::string& field, const engine::Json& value);
-    // The first component on the object registered under typeName.
-    static engine::Component* FindByTypeName(const engine::GameObject* object, const std::string& typeName);
     // The registered component of that class, else the first one in the loaded scenes, inactive ones included.
-    static engine::Behaviour* FindAnywhere(const std::string& typeName);
+    static engine::Behaviour* FindAnywhere(const std::string& className);
 };
 
 }  // namespace game

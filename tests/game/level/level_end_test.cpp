@@ -11,6 +11,7 @@
 #include "game/core/scene_management.h"
 #include "game/frontend/ui_manager.h"
 #include "game/level/completed_level_script.h"
+#include "game/level/dynamic_difficulty_manager.h"
 #include "game/level/enemy_counter.h"
 #include "game/level/launch_controller.h"
 #include "game/level/i_level_analytics.h"
@@ -25,7 +26,6 @@ namespace {
 using engine::GameObject;
 using engine::PlayerPrefs;
 using game::TimeManager;
-using level_test::FakeDifficulty;
 using level_test::FakePlayer;
 
 struct FakeAnalytics : engine::Behaviour, game::ILevelAnalytics {
@@ -71,7 +71,7 @@ class LevelEndTest : public ::testing::Test {
 protected:
     engine::Runtime rt;
     TimeManager* times = nullptr;
-    FakeDifficulty* difficulty = nullptr;
+    game::DynamicDifficultyManager* difficulty = nullptr;
     FakeAnalytics* analytics = nullptr;
     FakePlayer* player = nullptr;
     FakeInformation* info = nullptr;
@@ -82,7 +82,6 @@ protected:
 
     void SetUp() override {
         game_test::NameAs<FakePlayer>("FPSPlayer");
-        game_test::NameAs<FakeDifficulty>("DynamicDifficultyManager");
         game_test::NameAs<FakeAnalytics>("AnalyticsManager");
         game_test::NameAs<FakeEnemyManager>("EnemyManager");
         game_test::NameAs<FakePowerUp>("PowerUp");
@@ -97,7 +96,7 @@ protected:
         times->m_SecondsToBeat = {0, 0, 30, 0, 5, 0};
         times->unlockableWeapon = {game::WeaponID::M1911, game::WeaponID::MP5, game::WeaponID::AK47,
                                    game::WeaponID::M4, game::WeaponID::Sniper, game::WeaponID::Bow};
-        difficulty = keep->AddComponent<FakeDifficulty>();
+        difficulty = keep->AddComponent<game::DynamicDifficultyManager>();
         analytics = keep->AddComponent<FakeAnalytics>();
         for (const char* scene : {"Level2", "Level3", "Tutorial"})
             engine::SceneManager::RegisterScene(scene, [this, scene] {
@@ -125,7 +124,7 @@ protected:
     }
 
     void Play(const char* scene, int range) {
-        difficulty->m_DifficultySetting = range;
+        difficulty->DifficultySelected(range);
         game_test::LoadNow(rt, scene);
         rt.RunFrames(1);
     }
@@ -140,6 +139,10 @@ protected:
 };
 
 TEST_F(LevelEndTest, WinningKeepsTheBestStarsUnlocksTheNextLevelAndReportsOncePerWin) {
+    difficulty->m_TimesToDieToLower = 1;
+    difficulty->DifficultySelected(2);
+    difficulty->IncrementDeath();  // hard, low: a win moves it to the middle, a second one would go higher
+    ASSERT_EQ(difficulty->DifficultyIndex(), 6);
     Play("Level3", 2);
     EXPECT_EQ(PlayerPrefs::GetInt("Killed"), 3);
     EXPECT_EQ(Text(info->m_LevelText), "3");
@@ -152,7 +155,7 @@ TEST_F(LevelEndTest, WinningKeepsTheBestStarsUnlocksTheNextLevelAndReportsOncePe
     EXPECT_EQ(PlayerPrefs::GetInt("LastLevelPlayed"), 3);
     EXPECT_EQ(PlayerPrefs::GetInt("locksChanged"), 1);
     EXPECT_EQ(analytics->events, std::vector<std::string>{"Level3Completed"});
-    EXPECT_EQ(difficulty->increments, 1);
+    EXPECT_EQ(difficulty->DifficultyIndex(), 7);
     EXPECT_EQ(player->clockStops, 1);
     EXPECT_EQ(Text(info->m_LevelCompleteEnemyText), "你消灭了 3 个敌人");
 
@@ -161,7 +164,7 @@ TEST_F(LevelEndTest, WinningKeepsTheBestStarsUnlocksTheNextLevelAndReportsOncePe
     rt.RunFrames(10);
     EXPECT_EQ(PlayerPrefs::GetInt("levelStars3"), 3);
     EXPECT_EQ(analytics->events.size(), 2u);
-    EXPECT_EQ(difficulty->increments, 2);
+    EXPECT_EQ(difficulty->DifficultyIndex(), 2);  // easy, high
 }
 
 TEST_F(LevelEndTest, TheTimeIsBeatenOnlyWhenStrictlyShorter) {
@@ -211,7 +214,6 @@ TEST_F(LevelEndTest, TheResultScreenFollowsEightSecondsAfterTheLastKillOnce) {
     points->SetEnemyBlockPoints();
     rt.RunSeconds(10.f);
     EXPECT_EQ(points->TotalPoints, total);
-    EXPECT_EQ(difficulty->increments, 1);
 }
 
 TEST_F(LevelEndTest, WithoutAnEnemyManagerTheLevelEndsOnItsFirstFrame) {
@@ -228,7 +230,7 @@ TEST_F(LevelEndTest, LowHealthSwitchesThePowerUpsOffEveryFrameEvenInTheTutorial)
     player->hitPoints = 10.5f;
     rt.RunFrames(5);
     EXPECT_EQ(FakePowerUp::switchedOff, 5);
-    EXPECT_EQ(difficulty->increments, 0);
+    EXPECT_EQ(difficulty->DifficultyIndex(), 4);
     player->hitPoints = 11.f;
     rt.RunFrames(5);
     EXPECT_EQ(FakePowerUp::switchedOff, 5);

@@ -29,18 +29,16 @@ struct StandInEnemyManager : engine::Behaviour {
 };
 
 // From the splash's boot objects through a level of the shipped content to the result screen and back to the
-// level select, with stand-ins for the player, the enemy manager and the difficulty ladder.
+// level select, with stand-ins for the player and the enemy manager.
 TEST(LevelFlowTest, ALevelWonOnMediumEndsOnTheResultScreenAndNextGoesBackToTheLevelSelect) {
     engine::Runtime rt;
     engine::LogCapture log;
     std::string error;
     ASSERT_TRUE(engine::Content::Install(error)) << error;
     game_test::NameAs<level_test::FakePlayer>("FPSPlayer");
-    game_test::NameAs<level_test::FakeDifficulty>("DynamicDifficultyManager");
     game_test::NameAs<StandInEnemyManager>("EnemyManager");
     engine::SceneManager::LoadScene(0);
     rt.RunFrames(2);
-    game::Locator::Get<game::LaunchController>()->gameObject()->AddComponent<level_test::FakeDifficulty>();
     game::UIManager* ui = game::UIManager::instance();
     ASSERT_NE(ui, nullptr);
     GameObject* popup = ui->loader->gameObject();

@@ -21,16 +21,4 @@ struct FakePlayer : engine::Behaviour, game::ILevelPlayer {
     static void Reflect(engine::Reflection<FakePlayer>&) {}
 };
 
-// Stands in for the dynamic difficulty ladder (registered under its name).
-struct FakeDifficulty : engine::Behaviour {
-    int m_DifficultySetting = 1;
-    int increments = 0;
-    void Awake() override { game::Locator::Add(this); }
-    void IncrementDifficulty() { ++increments; }
-    static void Reflect(engine::Reflection<FakeDifficulty>& r) {
-        r.Field("m_DifficultySetting", &FakeDifficulty::m_DifficultySetting)
-            .Method("IncrementDifficulty", &FakeDifficulty::IncrementDifficulty);
-    }
-};
-
 }  // namespace level_test

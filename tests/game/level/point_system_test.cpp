@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/services/player_prefs.h"
+#include "game/level/dynamic_difficulty_manager.h"
 #include "game/level/launch_controller.h"
 #include "tests/game/core/core_test_support.h"
 #include "tests/game/level/level_test_support.h"
@@ -12,18 +13,16 @@ namespace {
 using engine::GameObject;
 using engine::PlayerPrefs;
 using game::PointSystemManager;
-using level_test::FakeDifficulty;
 using level_test::FakePlayer;
 
 class PointSystemTest : public ::testing::Test {
 protected:
     engine::Runtime rt;
     FakePlayer* player = nullptr;
-    FakeDifficulty* difficulty = nullptr;
+    game::DynamicDifficultyManager* difficulty = nullptr;
 
     void SetUp() override {
         game_test::NameAs<FakePlayer>("FPSPlayer");
-        game_test::NameAs<FakeDifficulty>("DynamicDifficultyManager");
         game_test::MakeRegistry();
         game_test::RegisterEmptyScenes();
         engine::SceneManager::RegisterScene("Level0", [] {});
@@ -35,9 +34,9 @@ protected:
         if (!difficulty) {
             GameObject* launch = GameObject::Create("Launch");
             launch->AddComponent<game::LaunchController>();
-            difficulty = launch->AddComponent<FakeDifficulty>();
+            difficulty = launch->AddComponent<game::DynamicDifficultyManager>();
         }
-        difficulty->m_DifficultySetting = range;
+        difficulty->DifficultySelected(range);
         if (withPlayer) player = GameObject::Create("Player")->AddComponent<FakePlayer>();
         auto* points = GameObject::Create("PointSystem")->AddComponent<PointSystemManager>();
         rt.RunFrames(1);

@@ -8,6 +8,7 @@
 #include "game/core/back_button.h"
 #include "game/core/scene_management.h"
 #include "game/level/block_currency.h"
+#include "game/level/dynamic_difficulty_manager.h"
 #include "game/level/launch_controller.h"
 #include "game/level/point_system_manager.h"
 #include "tests/game/core/core_test_support.h"
@@ -34,11 +35,10 @@ protected:
         std::string error;
         ASSERT_TRUE(engine::Content::Install(error)) << error;
         game_test::NameAs<level_test::FakePlayer>("FPSPlayer");
-        game_test::NameAs<level_test::FakeDifficulty>("DynamicDifficultyManager");
         game_test::MakeRegistry();
         GameObject* launch = GameObject::Create("Launch");
         launch->AddComponent<game::LaunchController>();
-        launch->AddComponent<level_test::FakeDifficulty>();
+        launch->AddComponent<game::DynamicDifficultyManager>();
         engine::SceneManager::LoadScene("Level3");
         rt.RunFrames(1);
         player = GameObject::Create("Player")->AddComponent<level_test::FakePlayer>();

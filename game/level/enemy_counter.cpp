@@ -6,6 +6,7 @@
 #include "game/core/data.h"
 #include "game/core/locator.h"
 #include "game/core/scene_management.h"
+#include "game/frontend/named_members.h"
 #include "game/frontend/ui_manager.h"
 #include "game/level/dynamic_difficulty_manager.h"
 #include "game/level/i_level_analytics.h"
@@ -89,7 +90,7 @@ void EnemyCounter::EndLevel(TimeManager& times) {
     times.m_MinutesToTest = body ? body->GetMinutes() : 0;
     times.m_SecondsToTest = body ? body->GetSeconds() : 0;
     times.m_LevelIndex = std::max(0, levelNumber - 1);
-    if (engine::Component* picture = WeaponPicture()) ReflectedFields::Write(*picture, "m_Index", times.m_LevelIndex);
+    if (engine::Component* picture = WeaponPicture()) NamedMembers::Set(*picture, "m_Index", times.m_LevelIndex);
     engine::PlayerPrefs::SetInt("LastLevelPlayed", levelNumber);
     engine::PlayerPrefs::SetInt("locksChanged", 1);
     engine::PlayerPrefs::SetInt("levelUnlocked" + std::to_string(levelNumber + 1), 1);
@@ -138,7 +139,7 @@ void EnemyCounter::GrantPermanentWeapon(const TimeManager& times, int levelNumbe
     }
     engine::Component* picture = WeaponPicture();
     if (!picture) return;
-    ReflectedFields::Write(*picture, "m_WeaponUnlocked", unlocked);
+    NamedMembers::Set(*picture, "m_WeaponUnlocked", unlocked);
     engine::TypeRegistry::Call(*picture, "SetWeapon", {});
 }
 

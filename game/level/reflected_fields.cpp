@@ -68,18 +68,6 @@ bool ReflectedFields::SetNumber(engine::Component& component, const std::string&
     return true;
 }
 
-bool ReflectedFields::Write(engine::Component& component, const std::string& field, const engine::Json& value) {
-    void* self = nullptr;
-    const engine::FieldInfo* info = FindField(component, field, self);
-    if (!info) return false;
-    try {
-        info->read(self, value, engine::NoReferences());
-    } catch (const engine::FieldError&) {
-        return false;
-    }
-    return true;
-}
-
 engine::Behaviour* ReflectedFields::FindAnywhere(const std::string& className) {
     if (engine::Behaviour* registered = Locator::GetByTypeName(className)) return registered;
     for (engine::Behaviour* b : engine::Object::FindObjectsOfType<engine::Behaviour>(true))

@@ -25,8 +25,6 @@ public:
     static std::optional<double> Number(const engine::Component& component, const std::string& field);
     // Writes a number field (an integer field takes the integer part); false when it has none of that name.
     static bool SetNumber(engine::Component& component, const std::string& field, double value);
-    // Writes any field from its content form; false when it has none of that name or the value does not fit.
-    static bool Write(engine::Component& component, const std::string& field, const engine::Json& value);
     // The first live object a reference field points at, as T; null for a missing component, field or object.
     template <class T>
     static T* ReferenceAs(engine::Component* component, const std::string& field) {

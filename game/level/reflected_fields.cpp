@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
 #include "engine/core/reflection.h"
+#include "game/core/locator.h"
 
 namespace game {
 
@@ -64,6 +66,13 @@ bool ReflectedFields::SetNumber(engine::Component& component, const std::string&
     info->read(self, integral ? engine::Json(static_cast<long long>(std::trunc(value))) : engine::Json(value),
                engine::NoReferences());
     return true;
+}
+
+engine::Behaviour* ReflectedFields::FindAnywhere(const std::string& className) {
+    if (engine::Behaviour* registered = Locator::GetByTypeName(className)) return registered;
+    for (engine::Behaviour* b : engine::Object::FindObjectsOfType<engine::Behaviour>(true))
+        if (IsA(*b, className)) return b;
+    return nullptr;
 }
 
 }  // namespace game

@@ -3,8 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/component.h"
+#include "engine/core/reflection.h"
+
 namespace engine {
-class Component;
+class Behaviour;
 class Object;
 }  // namespace engine
 
@@ -22,6 +25,15 @@ public:
     static std::optional<double> Number(const engine::Component& component, const std::string& field);
     // Writes a number field (an integer field takes the integer part); false when it has none of that name.
     static bool SetNumber(engine::Component& component, const std::string& field, double value);
+    // The first live object a reference field points at, as T; null for a missing component, field or object.
+    template <class T>
+    static T* ReferenceAs(engine::Component* component, const std::string& field) {
+        if (!component) return nullptr;
+        const std::vector<engine::Object*> found = References(*component, field);
+        return found.empty() ? nullptr : dynamic_cast<T*>(found.front());
+    }
+    // The registered component of that class, else the first one in the loaded scenes, inactive ones included.
+    static engine::Behaviour* FindAnywhere(const std::string& className);
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/reflection.h"
 #include "engine/math/color.h"
+#include "game/level/i_level_player.h"
 
 namespace engine {
 class Sprite;
@@ -27,7 +28,7 @@ class UIManager;
 
 // The player's vitals: hit points with their feedback on screen, the save-me hook on a lethal hit, pause and
 // bullet time, zoom, the use ray, the level clock and death (a fade to black and a reload of the level).
-class FPSPlayer : public engine::Behaviour {
+class FPSPlayer : public engine::Behaviour, public ILevelPlayer {
 public:
     float hitPoints = 100.f;
     float maximumHitPoints = 200.f;
@@ -89,11 +90,12 @@ public:
     void Respawn();
     void ReturnToStart();
     void ReenableCamera();
-    void StopClock();
-    int GetMinutes() const { return m_CurrentMinutes; }
-    int GetSeconds() const { return m_CurrentSeconds; }
-    int CountingDownMinutes() const { return countingDownMinutes; }
-    int CountingDownSeconds() const { return countingDownSeconds; }
+    float HitPoints() const override { return hitPoints; }
+    void StopClock() override;
+    int GetMinutes() const override { return m_CurrentMinutes; }
+    int GetSeconds() const override { return m_CurrentSeconds; }
+    int CountingDownMinutes() const override { return countingDownMinutes; }
+    int CountingDownSeconds() const override { return countingDownSeconds; }
     void UISetTapElement(bool activeTap, bool activeLabel, std::shared_ptr<engine::Sprite> sprite);
     void UpdateReticle(bool reticleType);
     void UpdateHunger(float amount);

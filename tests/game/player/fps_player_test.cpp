@@ -307,7 +307,10 @@ TEST_F(LevelClockTest, StopClockFreezesTheCountdown) {
     Load("Level2");
     Seconds(1.05f);
     EXPECT_EQ(Timer(), "2:05");
-    player->StopClock();
+    // The level end stops the clock through the registry, as it finds the player.
+    game::ILevelPlayer* level = game::ILevelPlayer::Find();
+    ASSERT_EQ(level, static_cast<game::ILevelPlayer*>(player));
+    level->StopClock();
     Seconds(3.f);
     EXPECT_EQ(Timer(), "2:05");
     EXPECT_EQ(player->CountingDownMinutes(), 2);

@@ -101,6 +101,8 @@ DeviceState SdlInput::Sample() {
     SDL_Event event;
     while (pollEvents_ && SDL_PollEvent(&event)) Handle(event);
     DeviceState out = state_;
+    out.keys |= pressedSinceSample_;
+    pressedSinceSample_.reset();
     state_.mouseDelta = Vector2(0.f);
     state_.scrollDelta = Vector2(0.f);
     state_.typed.clear();
@@ -108,7 +110,9 @@ DeviceState SdlInput::Sample() {
 }
 
 void SdlInput::SetKey(KeyCode key, bool down) {
-    if (key != KeyCode::None) state_.keys.set(static_cast<size_t>(key), down);
+    if (key == KeyCode::None) return;
+    state_.keys.set(static_cast<size_t>(key), down);
+    if (down) pressedSinceSample_.set(static_cast<size_t>(key));
 }
 
 void SdlInput::Handle(const SDL_Event& e) {

@@ -2,6 +2,7 @@
 #include <SDL2/SDL.h>
 
 #include <array>
+#include <bitset>
 #include <vector>
 
 #include "engine/input/input_source.h"
@@ -28,6 +29,8 @@ private:
 
     bool pollEvents_;
     DeviceState state_;
+    // A press and release inside one sample still reads as held for that sample, so a quick click is seen.
+    std::bitset<kKeyCodeCount> pressedSinceSample_;
     std::vector<SDL_GameController*> pads_;  // opened as they are plugged in, so their events arrive
     std::array<bool, 4> dpad_{};             // left, right, up, down held
 };

@@ -74,5 +74,20 @@ TEST_F(SdlPadTest, ButtonsAndTheDpadReachTheMapsNames) {
     EXPECT_FLOAT_EQ(Input::GetAxis("Xbox Dpad Y"), 0.f);
 }
 
+// A click whose press and release reach one frame's events still presses for that frame, then releases.
+TEST_F(SdlPadTest, AClickInsideOneFramePressesThenReleases) {
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        sdl->Handle(e);
+    }
+    rt.RunFrames(1);
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    rt.RunFrames(1);
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_FALSE(Input::GetMouseButton(0));
+}
+
 }  // namespace
 }  // namespace engine_test

@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/reflection.h"
+#include "game/core/component_fields.h"
 #include "game/core/locator.h"
 
 namespace game {
@@ -26,13 +27,6 @@ bool NamedOrBase(const engine::TypeInfo& info, const std::string& className) {
         if (NamedOrBase(*base.info, className)) return true;
     return false;
 }
-
-// The field of that name on the component, with the pointer its accessors expect.
-const engine::FieldInfo* FindField(const engine::Component& component, const std::string& field, void*& self) {
-    const engine::TypeInfo* info = engine::TypeRegistry::Of(component);
-    if (!info || !info->fromComponent) return nullptr;
-    return info->FindField(field, info->fromComponent(const_cast<engine::Component*>(&component)), self);
-}
 }  // namespace
 
 bool ReflectedFields::IsA(const engine::Component& component, const std::string& className) {
@@ -42,7 +36,7 @@ bool ReflectedFields::IsA(const engine::Component& component, const std::string&
 
 std::vector<engine::Object*> ReflectedFields::References(engine::Component& component, const std::string& field) {
     void* self = nullptr;
-    const engine::FieldInfo* info = FindField(component, field, self);
+    const engine::FieldInfo* info = ComponentFields::Find(component, field, self);
     if (!info) return {};
     Collector collector;
     info->write(self, collector);
@@ -50,17 +44,14 @@ std::vector<engine::Object*> ReflectedFields::References(engine::Component& comp
 }
 
 std::optional<double> ReflectedFields::Number(const engine::Component& component, const std::string& field) {
-    void* self = nullptr;
-    const engine::FieldInfo* info = FindField(component, field, self);
-    if (!info) return std::nullopt;
-    engine::Json value = info->write(self, engine::NoReferences());
+    engine::Json value = ComponentFields::Get(component, field);
     if (!value.is_number()) return std::nullopt;
     return value.get<double>();
 }
 
 bool ReflectedFields::SetNumber(engine::Component& component, const std::string& field, double value) {
     void* self = nullptr;
-    const engine::FieldInfo* info = FindField(component, field, self);
+    const engine::FieldInfo* info = ComponentFields::Find(component, field, self);
     if (!info) return false;
     const bool integral = info->write(self, engine::NoReferences()).is_number_integer();
     info->read(self, integral ? engine::Json(static_cast<long long>(std::trunc(value))) : engine::Json(value),

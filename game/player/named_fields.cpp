@@ -2,16 +2,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "game/core/component_fields.h"
 
 namespace game {
-
-namespace {
-const engine::FieldInfo* FieldOf(const engine::Component* c, const char* field, void*& self) {
-    const engine::TypeInfo* info = c ? engine::TypeRegistry::Of(*c) : nullptr;
-    if (!info || !info->fromComponent) return nullptr;
-    return info->FindField(field, info->fromComponent(const_cast<engine::Component*>(c)), self);
-}
-}  // namespace
 
 engine::Component* NamedFields::Find(const engine::GameObject* go, const std::string& typeName) {
     if (!go) return nullptr;
@@ -30,20 +23,11 @@ engine::Component* NamedFields::FindInScene(const std::string& typeName) {
 }
 
 engine::Json NamedFields::Read(const engine::Component* c, const char* field) {
-    void* self = nullptr;
-    const engine::FieldInfo* f = FieldOf(c, field, self);
-    return f ? f->write(self, engine::NoReferences()) : engine::Json();
+    return c ? ComponentFields::Get(*c, field) : engine::Json();
 }
 
 void NamedFields::Write(engine::Component* c, const char* field, const engine::Json& value) {
-    void* self = nullptr;
-    const engine::FieldInfo* f = FieldOf(c, field, self);
-    if (!f) return;
-    try {
-        f->read(self, value, engine::NoReferences());
-    } catch (const engine::FieldError&) {
-        // A field of another kind keeps its value.
-    }
+    if (c) ComponentFields::Set(*c, field, value);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_system.h"
 #include "engine/core/time.h"
 #include "engine/services/player_prefs.h"
 #include "tests/game/weapons/armed_player.h"
@@ -107,6 +108,26 @@ TEST_F(WeaponReload, AnEmptyClipReloadsByItself) {
     rt.RunSeconds(pistol->reloadTime + 0.1f);
     EXPECT_EQ(pistol->bulletsLeft, pistol->bulletsPerClip);
     EXPECT_EQ(pistol->ammo, reserve - pistol->bulletsPerClip);
+}
+
+// An empty weapon clicks once per press of the trigger, and fires nothing.
+TEST_F(WeaponReload, AnEmptyWeaponClicksOncePerPress) {
+    Weapon* rifle = Hold(WeaponID::AK47);
+    rifle->bulletsLeft = 0;
+    rifle->ammo = 0;
+    auto clicks = [] {
+        int n = 0;
+        for (const auto& e : engine::AudioSystem::Current().events()) n += e.clip == "EmptyClick" ? 1 : 0;
+        return n;
+    };
+    for (int press = 1; press <= 2; ++press) {
+        in.PressMouse(0);
+        rt.RunSeconds(0.5f);
+        in.ReleaseMouse(0);
+        rt.RunSeconds(0.2f);
+        EXPECT_EQ(clicks(), press);
+    }
+    EXPECT_EQ(rifle->bulletsLeft, 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody.h"
+#include "game/player/input_control.h"
 #include "game/player/smooth_mouse_look.h"
 #include "game/weapons/apple_fall.h"
 #include "game/weapons/breakable_object.h"
@@ -68,6 +69,24 @@ TEST_F(WeaponFiring, EachFireModeSpendsItsShotsPerPress) {
             EXPECT_EQ(Shots(rifle, 30), 2 * c.perPress);
         }
         rt.RunSeconds(0.5f);
+    }
+}
+
+TEST_F(WeaponFiring, TheModeKeyCyclesSemiBurstAndAutomatic) {
+    auto* input = body->GetComponent<InputControl>();
+    rifle->semiAuto = true;
+    rifle->burstAndAuto = true;
+    const struct {
+        bool semiAuto, burstFire;
+    } cycle[] = {{false, true}, {false, false}, {true, false}};
+    for (const auto& mode : cycle) {
+        input->fireModePress = true;
+        rifle->FixedUpdate();
+        rifle->FixedUpdate();  // a press is one switch however many steps see it
+        input->fireModePress = false;
+        rifle->FixedUpdate();
+        EXPECT_EQ(rifle->semiAuto, mode.semiAuto);
+        EXPECT_EQ(rifle->burstFire, mode.burstFire);
     }
 }
 

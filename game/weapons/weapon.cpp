@@ -228,12 +228,12 @@ void Weapon::OnEnable() {
 
 void Weapon::Update() {
     if (Time::timeScale() <= 0.f) return;
+    lastReload = reloadLastStartTime + reloadLastTime > Time::time();
     if (!unarmed && Alive()) {
         ReadFireInput();
         ReadReloadInput();
     }
     if (Time::time() - shootStartTime > 0.4f) shooting = false;
-    lastReload = reloadLastStartTime + reloadLastTime > Time::time();
     FollowGunAngles();
 }
 

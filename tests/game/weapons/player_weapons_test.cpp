@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_system.h"
 #include "engine/core/time.h"
 #include "game/player/fps_player.h"
 #include "tests/game/weapons/armed_player.h"
@@ -7,6 +8,12 @@
 namespace {
 
 using namespace game;
+
+int ChangeSounds() {
+    int n = 0;
+    for (const auto& e : engine::AudioSystem::Current().events()) n += e.clip == "Change" ? 1 : 0;
+    return n;
+}
 using weapons_test::ArmedPlayer;
 using engine::GameObject;
 using engine::KeyCode;
@@ -47,6 +54,16 @@ TEST_F(WeaponSet, NumberKeysPickByListIndexAndOnlyOneWeaponIsShown) {
     EXPECT_EQ(Shown(), WeaponID::Unarmed);
     Key(KeyCode::Alpha9);  // no weapon at 9
     EXPECT_EQ(Shown(), WeaponID::Unarmed);
+}
+
+TEST_F(WeaponSet, ASwitchSoundsAndLowersTheOldWeaponBeforeRaisingTheNew) {
+    weapons->changesnd = engine::AudioClip::Create("Change", 0.2f);
+    weapons->SelectWeapon(WeaponID::M1911);
+    rt.RunFrames(2);
+    EXPECT_EQ(Shown(), WeaponID::Unarmed);
+    EXPECT_EQ(ChangeSounds(), 1);
+    rt.RunSeconds(0.2f);
+    EXPECT_EQ(Shown(), WeaponID::M1911);
 }
 
 TEST_F(WeaponSet, TheKeyOfTheShownWeaponDoesNothing) {
@@ -106,14 +123,16 @@ TEST_F(WeaponSet, DroppingTheLastCountedWeaponFallsBackToTheBackupOrTheHands) {
 
 class WeaponSetAtLevelStart : public player_test::PlayerWorld {};
 
-// Within the first seconds of a level a switch is instant.
+// Within the first seconds of a level a switch is instant and silent.
 TEST_F(WeaponSetAtLevelStart, SwitchesAtOnce) {
     SpawnPlayer();
     rt.RunFrames(2);
     auto* weapons = Locator::Get<PlayerWeapons>();
     ASSERT_NE(weapons, nullptr);
     ASSERT_LT(engine::Time::timeSinceLevelLoad(), 2.f);
+    weapons->changesnd = engine::AudioClip::Create("Change", 0.2f);
     weapons->SelectWeapon(WeaponID::M1911);
+    EXPECT_EQ(ChangeSounds(), 0);
     EXPECT_EQ(weapons->activeWeapon->id, WeaponID::M1911);
     EXPECT_TRUE(weapons->activeWeapon->gameObject()->activeSelf());
 }

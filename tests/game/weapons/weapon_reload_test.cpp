@@ -3,6 +3,8 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/time.h"
 #include "engine/services/player_prefs.h"
+#include "engine/ui/text.h"
+#include "game/frontend/i_game_play_hud.h"
 #include "tests/game/weapons/armed_player.h"
 
 namespace {
@@ -108,6 +110,30 @@ TEST_F(WeaponReload, AnEmptyClipReloadsByItself) {
     rt.RunSeconds(pistol->reloadTime + 0.1f);
     EXPECT_EQ(pistol->bulletsLeft, pistol->bulletsPerClip);
     EXPECT_EQ(pistol->ammo, reserve - pistol->bulletsPerClip);
+}
+
+// The in-game canvas as far as the weapons write to it.
+struct AmmoHud : engine::Behaviour, IGamePlayHud {
+    engine::Ref<engine::Text> ammo;
+    Joystick* joystick() const override { return nullptr; }
+    engine::Image* crosshairs() const override { return nullptr; }
+    engine::Image* tapIcon() const override { return nullptr; }
+    engine::Text* tapLabel() const override { return nullptr; }
+    engine::Text* ammoText() const override { return ammo.get(); }
+};
+
+TEST_F(WeaponReload, TheHudShowsTheClipAndTheReserveOfTheWeaponInHand) {
+    game_test::NameAs<AmmoHud>("UIGamePlay");
+    auto* hud = GameObject::Create("GamePlay")->AddComponent<AmmoHud>();
+    hud->ammo = engine::Ref<engine::Text>(GameObject::Create("Ammo")->AddComponent<engine::Text>());
+    Locator::Add(hud);
+    rt.RunFrames(2);
+    EXPECT_EQ(hud->ammo->text, "0/0");  // bare hands show their own counts
+    Weapon* rifle = Hold(WeaponID::AK47);
+    EXPECT_EQ(hud->ammo->text, "30/120");
+    rifle->Fire();
+    rt.RunFrames(2);
+    EXPECT_EQ(hud->ammo->text, "29/120");
 }
 
 // An empty weapon clicks once per press of the trigger, and fires nothing.

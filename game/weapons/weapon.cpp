@@ -229,6 +229,9 @@ void Weapon::OnEnable() {
 void Weapon::Update() {
     if (Time::timeScale() <= 0.f) return;
     lastReload = reloadLastStartTime + reloadLastTime > Time::time();
+    // The mode key is read with the other presses: a physics step does not come every frame, and would
+    // miss a press that lasts one.
+    if (!unarmed) SwitchFireMode();
     if (!unarmed && Alive()) {
         ReadFireInput();
         ReadReloadInput();
@@ -243,7 +246,6 @@ void Weapon::FixedUpdate() {
     if (unarmed) return;
     // A pause ends the string of fire, and with it the growing recoil.
     if (Time::time() - shootStartTime > 0.75f) bulletsJustFired = 0;
-    SwitchFireMode();
     AutoReload();
     if (!Alive()) return;
     CutReloadShort();

@@ -3,6 +3,8 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/time.h"
 #include "game/player/fps_player.h"
+#include "game/weapons/lean_collider_damage.h"
+#include "game/weapons/pain_fade.h"
 #include "tests/game/weapons/armed_player.h"
 
 namespace {
@@ -135,6 +137,18 @@ TEST_F(WeaponSetAtLevelStart, SwitchesAtOnce) {
     EXPECT_EQ(ChangeSounds(), 0);
     EXPECT_EQ(weapons->activeWeapon->id, WeaponID::M1911);
     EXPECT_TRUE(weapons->activeWeapon->gameObject()->activeSelf());
+}
+
+// The collider that sticks out while the player leans is hit in the player's place, and a hit shows the
+// pain overlay copied from its template.
+TEST_F(WeaponSetAtLevelStart, TheLeanColliderPassesItsHitsToThePlayer) {
+    SpawnPlayer();
+    rt.RunFrames(2);
+    auto* lean = GameObject::Find("Lean Collider")->GetComponent<LeanColliderDamage>();
+    ASSERT_NE(lean, nullptr);
+    lean->ApplyDamage(30.7f);
+    EXPECT_FLOAT_EQ(player->hitPoints, 70.f);
+    EXPECT_NE(engine::Object::FindObjectOfType<PainFade>(), nullptr);
 }
 
 }  // namespace

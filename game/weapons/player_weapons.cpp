@@ -283,10 +283,10 @@ void PlayerWeapons::ReadInput() {
     ReadSelection();
 }
 
-// The holster key, then 1 to 9: the first pressed names the list index to show.
+// The holster key (or 0), then 1 to 9: the first pressed names the list index to show.
 void PlayerWeapons::ReadSelection() {
     const InputControl& input = *InputComponent;
-    const bool keys[] = {input.holsterPress,     input.selectWeap1Press, input.selectWeap2Press, input.selectWeap3Press,
+    const bool keys[] = {input.holsterPress || input.selectWeap0Press, input.selectWeap1Press, input.selectWeap2Press, input.selectWeap3Press,
                          input.selectWeap4Press, input.selectWeap5Press, input.selectWeap6Press, input.selectWeap7Press,
                          input.selectWeap8Press, input.selectWeap9Press};
     for (int index = 0; index < 10; ++index) {

@@ -54,6 +54,9 @@ TEST_F(WeaponSet, NumberKeysPickByListIndexAndOnlyOneWeaponIsShown) {
     EXPECT_EQ(active, 1);
     Key(KeyCode::H);
     EXPECT_EQ(Shown(), WeaponID::Unarmed);
+    Key(KeyCode::Alpha3);
+    Key(KeyCode::Alpha0);
+    EXPECT_EQ(Shown(), WeaponID::Unarmed);
     Key(KeyCode::Alpha9);  // no weapon at 9
     EXPECT_EQ(Shown(), WeaponID::Unarmed);
 }
@@ -85,6 +88,20 @@ TEST_F(WeaponSet, TheWheelStepsThroughUnlockedWeaponsWrappingRound) {
     EXPECT_EQ(Shown(), WeaponID::Unarmed);
     Key(KeyCode::RightBracket);
     EXPECT_EQ(Shown(), WeaponID::M1911);  // past the dropped machete
+}
+
+TEST_F(WeaponSet, DyingMakesTheWeaponInHandDroppableAndItsDropShowsTheHands) {
+    Key(KeyCode::Alpha1);
+    Weapon* machete = weapons->activeWeapon.get();
+    ASSERT_EQ(machete->id, WeaponID::Machete);
+    ASSERT_FALSE(machete->droppable);
+    player->hitPoints = 0.f;
+    rt.RunFrames(2);
+    EXPECT_TRUE(machete->droppable);
+    EXPECT_TRUE(weapons->deadDropped);
+    weapons->DropWeapon(WeaponID::Machete);
+    rt.RunSeconds(0.3f);
+    EXPECT_EQ(Shown(), WeaponID::Unarmed);
 }
 
 TEST_F(WeaponSet, ADroppedWeaponCannotBeSelectedAnyWay) {

@@ -128,6 +128,9 @@ std::string Weapon::Validate() const {
     if (bulletsPerClip < 0) return "bulletsPerClip must not be negative, got " + std::to_string(bulletsPerClip);
     if (projectileCount < 1) return "projectileCount must be at least 1, got " + std::to_string(projectileCount);
     if (burstShots < 1) return "burstShots must be at least 1, got " + std::to_string(burstShots);
+    // A shell step that loads nothing would start the next one at once, for ever.
+    if (bulletsPerClip > 0 && bulletsToReload < 1)
+        return "bulletsToReload must be at least 1 for a weapon with a clip, got " + std::to_string(bulletsToReload);
     if (!(reloadTime >= 0.f)) return "reloadTime must not be negative, got " + Format::Number(reloadTime);
     return {};
 }

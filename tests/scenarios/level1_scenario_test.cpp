@@ -12,6 +12,7 @@
 #include "game/core/locator.h"
 #include "game/level/time_manager.h"
 #include "game/player/fps_rigid_body_walker.h"
+#include "tests/support/scripted_player.h"
 
 using namespace engine;
 
@@ -62,6 +63,25 @@ TEST_F(Level1Scenario, TheArenaCarriesThePlayerTheEnemiesAndTheirWays) {
         EXPECT_LT(glm::distance(path.corners().back(), enemy->position()), 0.5f);
     }
     EXPECT_EQ(Content::errorCount(), 0);
+}
+
+// Standing in for the enemies, each place is taken off once the scripted player stands near it with its aim
+// on it: it finds every one through the rooms, up the ramps and steps and round the cover.
+TEST_F(Level1Scenario, TheScriptedPlayerReachesAndAimsAtEveryEnemyPlace) {
+    LoadLevel1();
+    auto* walker = game::Locator::Get<game::FPSRigidBodyWalker>();
+    Transform* enemies = GameObject::Find("Enemies")->transform();
+    auto* bot = walker->gameObject()->AddComponent<test_support::ScriptedPlayer>();
+    bot->enemies = Ref<Transform>(enemies);
+    bot->eye = Ref<Transform>(GameObject::Find("Main Camera")->transform());
+    ASSERT_TRUE(rt.RunUntil(
+        [&] {
+            Transform* aimed = bot->target();
+            if (aimed && bot->firing() && glm::distance(aimed->position(), walker->position()) < bot->keepDistance + 1.f)
+                Object::Destroy(aimed->gameObject());
+            return enemies->childCount() == 0;
+        },
+        180.f));
 }
 
 }  // namespace

@@ -32,8 +32,8 @@ def box(lo, hi, color, walkable=True):
 
 
 def ramp(x0, x1, z_foot, z_top, y0, rise, color):
-    """A slope along z as steps of a quarter block: each step a block deep, the walker and the agents take
-    them like a ramp. z_foot may be above z_top for a ramp that climbs toward -z."""
+    """A slope along z as steps of a quarter block, each a block deep: the walker and the agents take them
+    like a ramp. z_foot may be above z_top for a ramp that climbs toward -z. Its sides are left to rails()."""
     steps = int(rise / 0.25)
     direction = 1 if z_top > z_foot else -1
     blocks = []
@@ -42,6 +42,12 @@ def ramp(x0, x1, z_foot, z_top, y0, rise, color):
         lo_z, hi_z = sorted((z, z + direction))
         blocks.append(box([x0, y0, lo_z], [x1, y0 + 0.25 * (i + 1), hi_z], color))
     return blocks
+
+
+def rails(x0, x1, z_foot, z_top, height, color):
+    """Walls along both sides of a ramp, so that no edge of a part step stands out for a body to hang on."""
+    lo_z, hi_z = sorted((z_foot, z_top))
+    return [box([x0 - 1, 0, lo_z], [x0, height, hi_z], color), box([x1, 0, lo_z], [x1 + 1, height, hi_z], color)]
 
 
 def room(x0, z0, x1, z1, doors, color):
@@ -79,8 +85,8 @@ def ground():
     # The east terrace, one block up, with a ramp down toward the player's corner.
     blocks.append(box([36, 0, 4], [46, 1, 16], DIRT))
     blocks += ramp(36, 40, 20, 16, 0, 1, DIRT)
-    # A half step up to the west room's door.
-    blocks.append(box([8, 0, 28], [11, 0.5, 31], DIRT))
+    # A one-unit step in front of the west room's door.
+    blocks.append(box([7, 0, 28], [12, 1, 30], DIRT))
     return blocks
 
 
@@ -93,6 +99,8 @@ def walls():
     ]
     blocks += room(4, 32, 16, 44, [("south", 8, 11), ("east", 37, 40)], DARK_STONE)
     blocks += room(32, 32, 44, 44, [("south", 36, 39), ("west", 38, 41)], DARK_STONE)
+    blocks += rails(21, 27, 14, 18, 2, STONE)
+    blocks += rails(36, 40, 20, 16, 2, STONE)
     # Low walls to crouch behind in the open.
     blocks.append(box([9, 0, 20], [15, 2, 21], STONE))
     blocks.append(box([33, 0, 24], [38, 2, 25], STONE))

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/world/block_world.h"
 
 namespace engine {
 namespace {
@@ -64,6 +69,25 @@ TEST(BlockMesh, PlainBlocksAloneNeedNoAtlas) {
     ASSERT_EQ(mixed->uv2.size(), mixed->vertices.size());
     EXPECT_EQ(mixed->uv2.front(), Vector2(0.f));  // the white tile: the plain block keeps its colour
     EXPECT_EQ(mixed->uv2.back(), Vector2(5.f, 0.f));
+}
+
+// The shipped atlas, shared by every block world that shows a surface.
+TEST(BlockMesh, SurfacedBlockWorldsDrawWithTheShippedAtlas) {
+    Runtime rt{{.contentDir = VS_CONTENT_DIR}};
+    LogCapture log;
+    auto world = [](BlockSurface surface) {
+        auto* w = GameObject::Create("Blocks")->AddComponent<BlockWorld>();
+        w->blocks.push_back({Vector3(0.f), Vector3(1.f), Color::white(), true, surface});
+        w->Rebuild();
+        return w->GetComponent<MeshRenderer>()->sharedMaterial();
+    };
+    auto stone = world(BlockSurface::Stone), grass = world(BlockSurface::Grass);
+    ASSERT_NE(stone, nullptr);
+    EXPECT_EQ(stone, grass);
+    ASSERT_NE(stone->mainTexture, nullptr);
+    EXPECT_EQ(stone->mainTexture->width(), 7 * stone->mainTexture->height());  // seven square tiles
+    EXPECT_EQ(world(BlockSurface::Plain), nullptr);
+    EXPECT_EQ(log.Count(LogType::Error), 0);
 }
 
 }  // namespace

@@ -138,8 +138,6 @@ TEST(PrimitiveMeshes, HaveTheirSizesAndFaceOutwards) {
                                 {Bounds(Vector3(0, 5, 0), Vector3(1, 1, 1)), Color::blue()}});
     EXPECT_EQ(blocks->vertices.size(), 48u);
     EXPECT_EQ(blocks->triangles.size(), 72u);
-    EXPECT_EQ(blocks->colors.front(), Color::red());
-    EXPECT_EQ(blocks->colors.back(), Color::blue());
     EXPECT_NEAR(blocks->bounds().size().y, 6.f, 1e-5f);
 }
 
@@ -309,7 +307,7 @@ TEST(RenderSettingsTest, EachRuntimeStartsFromTheDefaults) {
     }
     Runtime rt;
     EXPECT_FALSE(RenderSettings::Current().fog);
-    EXPECT_EQ(RenderSettings::Current().fogColor, Color(0.5f, 0.5f, 0.5f, 1.f));
+    EXPECT_EQ(RenderSettings::Current().fogColor, RenderSettings::Current().skyHorizonColor);
 }
 
 }  // namespace

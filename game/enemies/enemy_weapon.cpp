@@ -1,0 +1,117 @@
+#include "game/enemies/enemy_weapon.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/math/quaternion_math.h"
+#include "engine/math/random.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/render/renderer.h"
+#include "game/core/locator.h"
+#include "game/enemies/enemy.h"
+#include "game/level/dynamic_difficulty_manager.h"
+
+namespace game {
+
+namespace {
+// The push of a hit, per unit of shot length.
+constexpr float kPushScale = 100.f;
+}  // namespace
+
+void EnemyWeapon::Reflect(engine::Reflection<EnemyWeapon>& r) { r.Base<BaseEnemyWeapon>(); }
+
+void EnemyWeapon::Start() {
+    if (engine::ParticleEmitter* impacts = dependencies.particleEmitter.get()) impacts->SetEmit(false);
+    bullets = properties.maxBullets;
+    fireCoolDown = -2.f * properties.fireRate;  // the first shot is never held back
+    const DynamicDifficultyManager* ladder = Locator::Get<DynamicDifficultyManager>();
+    currentDamage = ladder ? properties.damage * ladder->GetDifficulty() : properties.damage;
+}
+
+// The burst goes on one shot per fire interval until enough shots have counted; its extra shots are drawn on
+// its second frame.
+void EnemyWeapon::Update() {
+    fireTimer = engine::Time::time() - fireCoolDown;
+    if (fireTimer >= properties.fireRate) shooting = false;
+    if (!finishShooting && shotsFired < properties.burstShots + randShotsAmt) {
+        Fire();
+        if (!randBurstState) {
+            randShotsAmt = engine::Random::Range(0, properties.randomShots);
+            randBurstState = true;
+        }
+        return;
+    }
+    shotsFired = 0;
+    finishShooting = true;
+    randBurstState = false;
+}
+
+void EnemyWeapon::LateUpdate() {
+    engine::Renderer* flash = dependencies.muzzleFlash.get();
+    if (!flash) return;
+    if (fireTimer > properties.flashTime) {
+        flash->SetEnabled(false);
+    } else if (mFlashState) {
+        flash->SetEnabled(true);
+        mFlashState = false;
+    }
+}
+
+void EnemyWeapon::Fire() {
+    if (bullets == 0) return;
+    if (reloading) {
+        shooting = false;
+        return;
+    }
+    if (shooting) return;
+    FireOneShot();
+    fireCoolDown = engine::Time::time();
+    shooting = true;
+    finishShooting = false;
+}
+
+// A shot that hits nothing makes no sound and does not count.
+void EnemyWeapon::FireOneShot() {
+    damageResult = engine::Random::Range(currentDamage, 2.f * currentDamage);
+    const Enemy* owner = enemy();
+    if (!owner || !owner->target) return;
+    const FloatRange& error = properties.inaccuracy;
+    const engine::Vector3 aim = owner->target->position() + engine::Vector3(error.Get(), error.Get(), error.Get());
+    if (!RaycastShot(aim)) return;
+    PlayAudio();
+    ++shotsFired;
+    mFlashState = true;
+    SetEnabled(true);
+}
+
+bool EnemyWeapon::RaycastShot(engine::Vector3 to) {
+    const engine::Vector3 from = enemy()->eyePointPosition();
+    engine::RaycastHit hit;
+    if (!engine::Physics::Linecast(from, to, hit, engine::Physics::kAllLayers)) return false;
+    if (hit.rigidbody)
+        hit.rigidbody->AddForceAtPosition((to - from) / (engine::Time::fixedDeltaTime() * kPushScale), hit.point);
+    engine::GameObject* struck = hit.collider->gameObject();
+    EmmitParticles(hit.point, hit.normal, struck->layer);
+    receivers.Deliver(*struck, damageResult, position());
+    return true;
+}
+
+void EnemyWeapon::EmmitParticles(engine::Vector3 at, engine::Vector3 normal, int layer) {
+    engine::ParticleEmitter* impacts = dependencies.particleEmitter.get();
+    if (!impacts || !ShotReceivers::ShowsImpact(layer)) return;
+    impacts->transform()->SetPositionAndRotation(
+        at, engine::QuaternionMath::FromToRotation(engine::kVectorUp, normal));
+    impacts->Emit();
+}
+
+void EnemyWeapon::PlayAudio() {
+    if (audio.source && audio.source->enabled()) audio.PlayFire();
+}
+
+ENGINE_REGISTER_COMPONENT(EnemyWeapon);
+
+}  // namespace game

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/content/content.h"
+#include "engine/content/templates.h"
+#include "engine/core/time.h"
+#include "engine/math/vector_math.h"
+#include "game/weapons/explosive_object.h"
+#include "tests/game/enemies/enemy_world.h"
+
+namespace {
+
+using namespace enemies_test;
+
+struct EnemyTemplates : EnemyTest {
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(engine::Content::Install(error)) << error;
+        manager = GameObject::Create("Enemies")->AddComponent<game::EnemyManager>();
+    }
+
+    game::Enemy* Place(const std::string& name, Vector3 at) {
+        GameObject* copy = engine::Templates::Instantiate("enemies/" + name, at, engine::QuaternionMath::Identity(),
+                                                          manager->transform());
+        return copy ? copy->GetComponent<game::Enemy>() : nullptr;
+    }
+};
+
+TEST_F(EnemyTemplates, EveryKindComesWithWhatItsKindNeedsOnTheEnemyLayer) {
+    const struct {
+        const char* name;
+        game::Enemy::Type type;
+    } kinds[] = {{"Soldier", game::Enemy::Type::Human}, {"SpiderWalker", game::Enemy::Type::Spider}};
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.name);
+        game::Enemy* enemy = Place(k.name, Vector3(0.f));
+        ASSERT_NE(enemy, nullptr);
+        EXPECT_EQ(enemy->type(), k.type);
+        EXPECT_EQ(enemy->gameObject()->layer, engine::LayerMask::NameToLayer("Enemy"));
+        EXPECT_TRUE(enemy->CompareTag("Enemy"));
+        const auto& d = enemy->_dependencies;
+        EXPECT_TRUE(d.eyePoint && d.animation && d.navigation && d.stats && d.stateMachine && d.renderer);
+        EXPECT_TRUE(enemy->_collider);
+        if (k.type == game::Enemy::Type::Human) EXPECT_TRUE(d.weapon);
+        else EXPECT_TRUE(d.explosive);
+        for (const char* clip : {"idle", "moveForward", "runNoWeap"}) EXPECT_NE((*d.animation)[clip], nullptr) << clip;
+        if (k.type != game::Enemy::Type::Human) continue;
+        for (const char* clip : {"multiShot", "pistolAim", "pistolFire"}) EXPECT_NE((*d.animation)[clip], nullptr) << clip;
+    }
+    EXPECT_EQ(engine::Content::errorCount(), 0);
+}
+
+TEST_F(EnemyTemplates, TheSpiderRunsUpToThePlayerAndBlowsItselfUp) {
+    PlacePlayer(Vector3(0.f, 0.f, 12.f));
+    game::Enemy* spider = Place("SpiderWalker", Vector3(0.f));
+    ASSERT_NE(spider, nullptr);
+    const float health = player->hitPoints;
+    ASSERT_TRUE(ReachState(spider, State::Follow, 1.f));
+    ASSERT_TRUE(rt.RunUntil([&] { return manager->Children() == 0; }, 10.f));
+    EXPECT_LT(player->hitPoints, health);
+}
+
+}  // namespace

@@ -37,6 +37,7 @@ void BaseEnemyWeapon::Dependencies::Reflect(engine::Reflection<Dependencies>& r)
 
 void BaseEnemyWeapon::Reflect(engine::Reflection<BaseEnemyWeapon>& r) {
     r.Field("bullets", &BaseEnemyWeapon::bullets)
+        .Field("burst", &BaseEnemyWeapon::burst)
         .Field("properties", &BaseEnemyWeapon::properties)
         .Field("audio", &BaseEnemyWeapon::audio)
         .Field("dependencies", &BaseEnemyWeapon::dependencies);

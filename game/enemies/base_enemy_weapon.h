@@ -9,6 +9,7 @@
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
 #include "game/core/float_range.h"
+#include "game/enemies/enemy_burst.h"
 #include "game/enemies/shot_receivers.h"
 
 namespace engine {
@@ -58,16 +59,8 @@ public:
     };
 
     int32_t bullets = 0;
-    int32_t shotsFired = 0;
-    int32_t randShotsAmt = 0;
-    bool shooting = false;  // a shot went off and the fire interval has not passed yet
-    bool reloading = false;
-    bool mFlashState = false;
-    bool finishShooting = true;  // no burst in progress
-    bool randBurstState = false;  // the current burst's extra shots are drawn
-    float fireTimer = 0.f;        // seconds since the last shot
-    float fireCoolDown = 0.f;     // game time of the last shot
-    float currentDamage = 0.f;    // damage times the difficulty, fixed at start
+    EnemyBurst burst;
+    float currentDamage = 0.f;  // damage times the difficulty, fixed at start
     float damageResult = 0.f;
     ShotReceivers receivers;
     Properties properties;

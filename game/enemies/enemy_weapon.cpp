@@ -4,13 +4,11 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "engine/math/quaternion_math.h"
 #include "engine/math/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/particle_emitter.h"
-#include "engine/render/renderer.h"
 #include "game/core/locator.h"
 #include "game/enemies/enemy.h"
 #include "game/level/dynamic_difficulty_manager.h"
@@ -27,51 +25,21 @@ void EnemyWeapon::Reflect(engine::Reflection<EnemyWeapon>& r) { r.Base<BaseEnemy
 void EnemyWeapon::Start() {
     if (engine::ParticleEmitter* impacts = dependencies.particleEmitter.get()) impacts->SetEmit(false);
     bullets = properties.maxBullets;
-    fireCoolDown = -2.f * properties.fireRate;  // the first shot is never held back
+    burst.Reset(properties.fireRate);
     const DynamicDifficultyManager* ladder = Locator::Get<DynamicDifficultyManager>();
     currentDamage = ladder ? properties.damage * ladder->GetDifficulty() : properties.damage;
 }
 
-// The burst goes on one shot per fire interval until enough shots have counted; its extra shots are drawn on
-// its second frame.
 void EnemyWeapon::Update() {
-    fireTimer = engine::Time::time() - fireCoolDown;
-    if (fireTimer >= properties.fireRate) shooting = false;
-    if (!finishShooting && shotsFired < properties.burstShots + randShotsAmt) {
-        Fire();
-        if (!randBurstState) {
-            randShotsAmt = engine::Random::Range(0, properties.randomShots);
-            randBurstState = true;
-        }
-        return;
-    }
-    shotsFired = 0;
-    finishShooting = true;
-    randBurstState = false;
+    if (!burst.Continues(properties.burstShots, properties.fireRate)) return;
+    Fire();
+    burst.DrawExtra(properties.randomShots);
 }
 
-void EnemyWeapon::LateUpdate() {
-    engine::Renderer* flash = dependencies.muzzleFlash.get();
-    if (!flash) return;
-    if (fireTimer > properties.flashTime) {
-        flash->SetEnabled(false);
-    } else if (mFlashState) {
-        flash->SetEnabled(true);
-        mFlashState = false;
-    }
-}
+void EnemyWeapon::LateUpdate() { burst.UpdateFlash(dependencies.muzzleFlash.get(), properties.flashTime); }
 
 void EnemyWeapon::Fire() {
-    if (bullets == 0) return;
-    if (reloading) {
-        shooting = false;
-        return;
-    }
-    if (shooting) return;
-    FireOneShot();
-    fireCoolDown = engine::Time::time();
-    shooting = true;
-    finishShooting = false;
+    if (burst.Trigger(bullets)) FireOneShot();
 }
 
 // A shot that hits nothing makes no sound and does not count.
@@ -83,8 +51,8 @@ void EnemyWeapon::FireOneShot() {
     const engine::Vector3 aim = owner->target->position() + engine::Vector3(error.Get(), error.Get(), error.Get());
     if (!RaycastShot(aim)) return;
     PlayAudio();
-    ++shotsFired;
-    mFlashState = true;
+    ++burst.shotsFired;
+    burst.mFlashState = true;
     SetEnabled(true);
 }
 
@@ -101,11 +69,7 @@ bool EnemyWeapon::RaycastShot(engine::Vector3 to) {
 }
 
 void EnemyWeapon::EmmitParticles(engine::Vector3 at, engine::Vector3 normal, int layer) {
-    engine::ParticleEmitter* impacts = dependencies.particleEmitter.get();
-    if (!impacts || !ShotReceivers::ShowsImpact(layer)) return;
-    impacts->transform()->SetPositionAndRotation(
-        at, engine::QuaternionMath::FromToRotation(engine::kVectorUp, normal));
-    impacts->Emit();
+    ShotReceivers::EmitImpact(dependencies.particleEmitter.get(), at, normal, layer);
 }
 
 void EnemyWeapon::PlayAudio() {

@@ -1,6 +1,9 @@
 #include "game/enemies/shot_receivers.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/math/quaternion_math.h"
+#include "engine/render/particle_emitter.h"
 #include "game/player/fps_player.h"
 #include "game/weapons/apple_fall.h"
 #include "game/weapons/breakable_object.h"
@@ -22,8 +25,11 @@ void ShotReceivers::Deliver(engine::GameObject& hit, float amount, engine::Vecto
     }
 }
 
-bool ShotReceivers::ShowsImpact(int layer) {
-    return layer != kPlayerLayer && layer != kCharacterLayer && layer != kLeanLayer;
+void ShotReceivers::EmitImpact(engine::ParticleEmitter* emitter, engine::Vector3 at, engine::Vector3 normal,
+                               int layer) {
+    if (!emitter || layer == kPlayerLayer || layer == kCharacterLayer || layer == kLeanLayer) return;
+    emitter->transform()->SetPositionAndRotation(at, engine::QuaternionMath::FromToRotation(engine::kVectorUp, normal));
+    emitter->Emit();
 }
 
 void ShotReceivers::HandleAppleDamage(engine::GameObject& hit, float amount) {

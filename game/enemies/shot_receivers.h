@@ -4,7 +4,8 @@
 
 namespace engine {
 class GameObject;
-}
+class ParticleEmitter;
+}  // namespace engine
 
 namespace game {
 
@@ -35,8 +36,8 @@ struct ShotReceivers {
 
     // from: where the shot came from, for a character's hit reaction.
     void Deliver(engine::GameObject& hit, float amount, engine::Vector3 from);
-    // Bodies show no impact particles.
-    static bool ShowsImpact(int layer);
+    // One burst of the emitter at the hit, turned to its normal; bodies show none.
+    static void EmitImpact(engine::ParticleEmitter* emitter, engine::Vector3 at, engine::Vector3 normal, int layer);
 
 private:
     void HandleAppleDamage(engine::GameObject& hit, float amount);

@@ -62,7 +62,7 @@ struct SoldierScenario : ::testing::Test {
     }
 };
 
-TEST_F(SoldierScenario, ASoldierSpotsThePlayerWalksAroundTheWallShootsAndDiesToTheRifle) {
+TEST_F(SoldierScenario, ASoldierSpotsThePlayerWalksAroundTheWallShootsAndIsKilled) {
     ASSERT_TRUE(rt.RunUntil([&] { return soldier->isFollowing; }, 1.f)) << "the player is in plain view";
     float widest = 0.f;
     ASSERT_TRUE(rt.RunUntil(

@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/time.h"
 #include "game/core/locator.h"
 #include "game/level/dynamic_difficulty_manager.h"
@@ -44,7 +46,7 @@ struct Gunner : EnemyWorld {
         record();
         rt.RunUntil([&] {
             record();
-            return gun->finishShooting;
+            return gun->burst.finishShooting;
         }, 3.f);
         rt.RunSeconds(0.2f);
         record();
@@ -190,8 +192,29 @@ TEST(EnemyWeapon, AMissIsSilentAndDoesNotCountSoTheBurstGoesOn) {
     sky->transform()->SetPosition(Vector3(0.f, 30.f, 6.f));
     w.enemy->target = sky->transform();
     w.gun->Fire();
-    EXPECT_EQ(w.gun->shotsFired, 0);
-    EXPECT_FALSE(w.gun->finishShooting);
+    EXPECT_EQ(w.gun->burst.shotsFired, 0);
+    EXPECT_FALSE(w.gun->burst.finishShooting);
+}
+
+TEST(EnemyWeapon, EachShotSoundsAsLoudAsNineTenthsWhateverTheSourceVolumeUnlessTheSourceIsSilent) {
+    const struct {
+        float volume, heard;
+    } cases[] = {{1.f, 0.9f}, {0.5f, 0.9f}, {0.f, 0.f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.volume);
+        Gunner w;
+        auto* source = w.gun->gameObject()->AddComponent<engine::AudioSource>();
+        source->playOnAwake = false;
+        source->volume = c.volume;
+        w.gun->audio.source = source;
+        w.gun->audio.fireClip = engine::AudioClip::Create("EnemyShot", 0.2f);
+        w.gun->Fire();
+        const auto& events = engine::AudioSystem::Current().events();
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_NEAR(events[0].volume, c.heard, 1e-5f);
+        EXPECT_GE(source->pitch, w.gun->audio.fireMinPitch);
+        EXPECT_LE(source->pitch, 1.f);
+    }
 }
 
 }  // namespace

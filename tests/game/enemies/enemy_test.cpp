@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "engine/content/content.h"
 #include "engine/content/templates.h"
 #include "engine/core/time.h"
 #include "engine/math/color.h"
+#include "game/level/balance_central.h"
 #include "game/level/cube_pickup_manager.h"
 #include "tests/game/enemies/enemy_world.h"
 
@@ -73,6 +77,57 @@ TEST_F(EnemyDeath, AKillingShotFlashesRedAndBurstsCubesAboveTheBody) {
             EXPECT_GT(child->position().y, 0.5f);
         }
     EXPECT_EQ(active, game::CubePickupManager::CubesPerEnemy);
+}
+
+// The ragdoll's body remover, as far as a dying soldier reads it: the gun pickup it names.
+struct StandInRemoveBody : engine::Behaviour {
+    engine::Template GunPickup;
+    static void Reflect(engine::Reflection<StandInRemoveBody>& r) { r.Field("GunPickup", &StandInRemoveBody::GunPickup); }
+};
+
+struct StandInAmmoPickup : engine::Behaviour {
+    int ammoToAdd = 1;
+    static void Reflect(engine::Reflection<StandInAmmoPickup>& r) { r.Field("ammoToAdd", &StandInAmmoPickup::ammoToAdd); }
+};
+
+// Content of its own: a ragdoll template whose body remover names a gun pickup of 30 rounds.
+engine::RuntimeOptions RagdollContent() {
+    engine::TypeRegistry::Register<StandInRemoveBody>("StandInRemoveBody");
+    engine::TypeRegistry::Register<StandInAmmoPickup>("StandInAmmoPickup");
+    game_test::NameAs<StandInRemoveBody>("RemoveBody");
+    game_test::NameAs<StandInAmmoPickup>("AmmoPickupC17");
+    engine::RuntimeOptions options;
+    options.contentDir = (std::filesystem::path(__FILE__).parent_path() / "fixture").string();
+    return options;
+}
+
+TEST(EnemyGunDrop, TheDroppedGunHoldsItsRoundsRaisedByTheDropPercentage) {
+    const struct {
+        const char* percent;  // none: no balance in the level
+        int rounds;
+    } cases[] = {{"50", 45}, {"-50", 15}, {"-90", 3}, {nullptr, 30}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.percent ? c.percent : "no balance");
+        EnemyWorld w(RagdollContent());
+        std::string error;
+        ASSERT_TRUE(engine::Content::Install(error)) << error;
+        if (c.percent) {
+            auto* balance = GameObject::Create("Balance")->AddComponent<game::BalanceCentral>();
+            balance->UseNewSettings(std::string("{\"a\": 0, \"b\": ") + c.percent +
+                                    ", \"c\": 0, \"d\": 0, \"e\": 0, \"f\": 0}");
+            ASSERT_EQ(balance->AmmoDrops(), std::stof(c.percent));
+        }
+        w.PlacePlayer(Vector3(0.f, 0.f, 45.f));
+        game::Enemy* enemy = w.MakeEnemy(Vector3(2.f, 0.f, 3.f));
+        enemy->_dependencies.ragdollPrefab = engine::Template::Load("Ragdoll");
+        w.rt.RunFrames(2);
+        w.Kill(enemy);
+        GameObject* gun = GameObject::Find("GunPickup(Clone)");
+        ASSERT_NE(gun, nullptr);
+        EXPECT_EQ(gun->GetComponent<StandInAmmoPickup>()->ammoToAdd, c.rounds);
+        EXPECT_EQ(gun->transform()->position(), Vector3(2.f, 1.5f, 3.f));
+        EXPECT_NEAR(gun->transform()->eulerAngles().z, 90.f, 1e-3f) << "the pickup keeps its own rotation";
+    }
 }
 
 TEST_F(EnemyDeath, HitsRestartTheFlashWhichTurnsWhiteHalfASecondAfterTheLast) {

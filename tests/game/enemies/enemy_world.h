@@ -45,7 +45,7 @@ struct EnemyWorld {
     game::FPSPlayer* player = nullptr;
     game::EnemyManager* manager = nullptr;
 
-    EnemyWorld() {
+    explicit EnemyWorld(engine::RuntimeOptions options = {}) : rt(std::move(options)) {
         level = GameObject::Create("Ground")->AddComponent<engine::BlockWorld>();
         level->blocks.push_back({Vector3(0.f, -0.5f, 0.f), Vector3(100.f, 1.f, 100.f)});
         level->Rebuild();

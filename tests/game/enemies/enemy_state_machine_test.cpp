@@ -95,6 +95,21 @@ TEST_F(StateMachine, InsideTheStopDistanceTheSoldierStandsForThreeSecondsBeforeI
     EXPECT_EQ(enemy->state(), State::Attack);
 }
 
+TEST_F(StateMachine, ASoldierTurnedAwayFromThePlayerHoldsItsFireAndKeepsReArming) {
+    PlacePlayer(Vector3(0.f, 0.f, 4.f));
+    game::Enemy* enemy = MakeEnemy(Vector3(0.f));
+    enemy->_speed.run = 0.f;
+    ASSERT_TRUE(ReachState(enemy, State::Attack, 2.f));
+    enemy->_speed.rotation = 0.f;  // it can no longer turn to the player
+    ASSERT_TRUE(rt.RunUntil([&] { return !enemy->isAttacking; }, 2.f));
+    PlacePlayer(Vector3(4.f, 0.f, 0.f));
+    const float health = player->hitPoints;
+    rt.RunSeconds(4.f);
+    EXPECT_EQ(player->hitPoints, health);
+    EXPECT_EQ(enemy->state(), State::Attack);
+    EXPECT_TRUE(Machine(enemy)->attackTimer.set) << "re-armed each time it ran out";
+}
+
 TEST_F(StateMachine, AnIdleEnemyStaysIdleAndAPatrollingOneDoesNothing) {
     PlacePlayer(kOutOfSight);
     game::Enemy* idle = MakeEnemy(Vector3(0.f));

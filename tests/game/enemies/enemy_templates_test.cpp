@@ -6,6 +6,9 @@
 #include "engine/content/templates.h"
 #include "engine/core/time.h"
 #include "engine/math/vector_math.h"
+#include "engine/render/texture_2d.h"
+#include "game/level/cube_pickup.h"
+#include "game/level/cube_pickup_manager.h"
 #include "game/weapons/explosive_object.h"
 #include "tests/game/enemies/enemy_world.h"
 
@@ -59,6 +62,27 @@ TEST_F(EnemyTemplates, TheSpiderRunsUpToThePlayerAndBlowsItselfUp) {
     ASSERT_TRUE(ReachState(spider, State::Follow, 1.f));
     ASSERT_TRUE(rt.RunUntil([&] { return manager->Children() == 0; }, 10.f));
     EXPECT_LT(player->hitPoints, health);
+}
+
+TEST_F(EnemyTemplates, AKilledSoldierBurstsCubesInTheColoursOfItsUniform) {
+    auto* cubes = engine::Templates::Instantiate("CubePickupManager")->GetComponent<game::CubePickupManager>();
+    PlacePlayer(Vector3(0.f, 0.f, 45.f));
+    game::Enemy* soldier = Place("Soldier", Vector3(0.f));
+    rt.RunFrames(2);
+    Kill(soldier);
+    const engine::Texture2D& camo = *soldier->renderer()->material()->mainTexture;
+    int burst = 0;
+    for (engine::Transform* child : cubes->poolTransform->children()) {
+        auto* cube = child->gameObject()->GetComponent<game::CubePickup>();
+        if (!cube->gameObject()->activeSelf()) continue;
+        ++burst;
+        const engine::Color colour = cube->material->color();
+        bool fromCamo = false;
+        for (int y = 0; y < camo.height() && !fromCamo; ++y)
+            for (int x = 0; x < camo.width() && !fromCamo; ++x) fromCamo = camo.GetPixel(x, y) == colour;
+        EXPECT_TRUE(fromCamo);
+    }
+    EXPECT_EQ(burst, game::CubePickupManager::CubesPerEnemy);
 }
 
 }  // namespace

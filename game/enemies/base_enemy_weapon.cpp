@@ -13,18 +13,6 @@ namespace {
 constexpr float kFireLoudness = 0.9f;
 }
 
-void BaseEnemyWeapon::Properties::Reflect(engine::Reflection<Properties>& r) {
-    r.Field("burstShots", &Properties::burstShots)
-        .Field("randomShots", &Properties::randomShots)
-        .Field("maxBullets", &Properties::maxBullets)
-        .Field("range", &Properties::range)
-        .Field("fireRate", &Properties::fireRate)
-        .Field("force", &Properties::force)
-        .Field("damage", &Properties::damage)
-        .Field("flashTime", &Properties::flashTime)
-        .Field("inaccuracy", &Properties::inaccuracy);
-}
-
 void BaseEnemyWeapon::Audio::Reflect(engine::Reflection<Audio>& r) {
     r.Field("fireMinPitch", &Audio::fireMinPitch).Field("source", &Audio::source).Field("fireClip", &Audio::fireClip);
 }
@@ -36,9 +24,17 @@ void BaseEnemyWeapon::Dependencies::Reflect(engine::Reflection<Dependencies>& r)
 }
 
 void BaseEnemyWeapon::Reflect(engine::Reflection<BaseEnemyWeapon>& r) {
-    r.Field("bullets", &BaseEnemyWeapon::bullets)
+    r.Field("burstShots", &BaseEnemyWeapon::burstShots)
+        .Field("randomShots", &BaseEnemyWeapon::randomShots)
+        .Field("maxBullets", &BaseEnemyWeapon::maxBullets)
+        .Field("range", &BaseEnemyWeapon::range)
+        .Field("fireRate", &BaseEnemyWeapon::fireRate)
+        .Field("force", &BaseEnemyWeapon::force)
+        .Field("damage", &BaseEnemyWeapon::damage)
+        .Field("flashTime", &BaseEnemyWeapon::flashTime)
+        .Field("inaccuracy", &BaseEnemyWeapon::inaccuracy)
+        .Field("bullets", &BaseEnemyWeapon::bullets)
         .Field("burst", &BaseEnemyWeapon::burst)
-        .Field("properties", &BaseEnemyWeapon::properties)
         .Field("audio", &BaseEnemyWeapon::audio)
         .Field("dependencies", &BaseEnemyWeapon::dependencies);
 }

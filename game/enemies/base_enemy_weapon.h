@@ -25,20 +25,6 @@ class Enemy;
 // The settings, sound and references of a soldier's gun, and what its bursts keep between frames.
 class BaseEnemyWeapon : public engine::Behaviour {
 public:
-    struct Properties {
-        int32_t burstShots = 0;   // counted shots per burst, the starting shot included
-        int32_t randomShots = 0;  // extra shots per burst: 0 up to this, excluded
-        int32_t maxBullets = 50;  // a weapon with none never fires; shots do not use them up
-        float range = 100.f;
-        float fireRate = 0.097f;  // seconds between the shots of a burst
-        float force = 20.f;
-        float damage = 10.f;      // per shot, before the difficulty
-        float flashTime = 0.02f;  // seconds the muzzle flash shows
-        FloatRange inaccuracy{-0.5f, 0.5f};  // added to each axis of the aim point
-
-        static void Reflect(engine::Reflection<Properties>& r);
-    };
-
     struct Audio {
         float fireMinPitch = 0.86f;
         engine::Ref<engine::AudioSource> source;
@@ -58,12 +44,21 @@ public:
         static void Reflect(engine::Reflection<Dependencies>& r);
     };
 
+    // The settings the level balance and the proxies reach by name.
+    int32_t burstShots = 0;   // counted shots per burst, the starting shot included
+    int32_t randomShots = 0;  // extra shots per burst: 0 up to this, excluded
+    int32_t maxBullets = 50;  // a weapon with none never fires; shots do not use them up
+    float range = 100.f;
+    float fireRate = 0.097f;  // seconds between the shots of a burst
+    float force = 20.f;
+    float damage = 10.f;      // per shot, before the difficulty
+    float flashTime = 0.02f;  // seconds the muzzle flash shows
+    FloatRange inaccuracy{-0.5f, 0.5f};  // added to each axis of the aim point
     int32_t bullets = 0;
     EnemyBurst burst;
     float currentDamage = 0.f;  // damage times the difficulty, fixed at start
     float damageResult = 0.f;
     ShotReceivers receivers;
-    Properties properties;
     Audio audio;
     Dependencies dependencies;
 
@@ -71,8 +66,6 @@ public:
 
     engine::Vector3 position() const;
     Enemy* enemy() const { return dependencies.enemy.get(); }
-    float damage() const { return properties.damage; }
-    void SetDamage(float value) { properties.damage = value; }
 };
 
 }  // namespace game

@@ -24,19 +24,19 @@ void EnemyWeapon::Reflect(engine::Reflection<EnemyWeapon>& r) { r.Base<BaseEnemy
 
 void EnemyWeapon::Start() {
     if (engine::ParticleEmitter* impacts = dependencies.particleEmitter.get()) impacts->SetEmit(false);
-    bullets = properties.maxBullets;
-    burst.Reset(properties.fireRate);
+    bullets = maxBullets;
+    burst.Reset(fireRate);
     const DynamicDifficultyManager* ladder = Locator::Get<DynamicDifficultyManager>();
-    currentDamage = ladder ? properties.damage * ladder->GetDifficulty() : properties.damage;
+    currentDamage = ladder ? damage * ladder->GetDifficulty() : damage;
 }
 
 void EnemyWeapon::Update() {
-    if (!burst.Continues(properties.burstShots, properties.fireRate)) return;
+    if (!burst.Continues(burstShots, fireRate)) return;
     Fire();
-    burst.DrawExtra(properties.randomShots);
+    burst.DrawExtra(randomShots);
 }
 
-void EnemyWeapon::LateUpdate() { burst.UpdateFlash(dependencies.muzzleFlash.get(), properties.flashTime); }
+void EnemyWeapon::LateUpdate() { burst.UpdateFlash(dependencies.muzzleFlash.get(), flashTime); }
 
 void EnemyWeapon::Fire() {
     if (burst.Trigger(bullets)) FireOneShot();
@@ -47,7 +47,7 @@ void EnemyWeapon::FireOneShot() {
     damageResult = engine::Random::Range(currentDamage, 2.f * currentDamage);
     const Enemy* owner = enemy();
     if (!owner || !owner->target) return;
-    const FloatRange& error = properties.inaccuracy;
+    const FloatRange& error = inaccuracy;
     const engine::Vector3 aim = owner->target->position() + engine::Vector3(error.Get(), error.Get(), error.Get());
     if (!RaycastShot(aim)) return;
     PlayAudio();

@@ -9,6 +9,8 @@
 #include "engine/render/texture_2d.h"
 #include "game/level/cube_pickup.h"
 #include "game/level/cube_pickup_manager.h"
+#include "game/level/level_balance_manager.h"
+#include "game/level/reflected_fields.h"
 #include "game/weapons/explosive_object.h"
 #include "tests/game/enemies/enemy_world.h"
 
@@ -45,7 +47,12 @@ TEST_F(EnemyTemplates, EveryKindComesWithWhatItsKindNeedsOnTheEnemyLayer) {
         const auto& d = enemy->_dependencies;
         EXPECT_TRUE(d.eyePoint && d.animation && d.navigation && d.stats && d.stateMachine && d.renderer);
         EXPECT_TRUE(enemy->_collider);
-        if (k.type == game::Enemy::Type::Human) EXPECT_TRUE(d.weapon);
+        // The level balance finds the damage and health it raises by their names.
+        const auto balanced = [](const engine::Behaviour* c, game::LevelBalanceManager::Target t) {
+            return c && game::ReflectedFields::IsA(*c, t.className) && game::ReflectedFields::Number(*c, t.field);
+        };
+        EXPECT_TRUE(balanced(d.stats.get(), game::LevelBalanceManager::kEnemyHealth));
+        if (k.type == game::Enemy::Type::Human) EXPECT_TRUE(balanced(d.weapon.get(), game::LevelBalanceManager::kEnemyWeapon));
         else EXPECT_TRUE(d.explosive);
         for (const char* clip : {"idle", "moveForward", "runNoWeap"}) EXPECT_NE((*d.animation)[clip], nullptr) << clip;
         if (k.type != game::Enemy::Type::Human) continue;

@@ -61,8 +61,8 @@ TEST(EnemyWeapon, ABurstCountsItsShotsAndExtraOnesSpacedByTheFireRate) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.burstShots << " + up to " << c.randomShots);
         Gunner w;
-        w.gun->properties.burstShots = c.burstShots;
-        w.gun->properties.randomShots = c.randomShots;
+        w.gun->burstShots = c.burstShots;
+        w.gun->randomShots = c.randomShots;
         for (int burst = 0; burst < 8; ++burst) {
             const float called = engine::Time::time();
             const std::vector<float> hits = w.Burst();
@@ -71,7 +71,7 @@ TEST(EnemyWeapon, ABurstCountsItsShotsAndExtraOnesSpacedByTheFireRate) {
             EXPECT_GE(static_cast<int>(hits.size()), c.fewest);
             EXPECT_LE(static_cast<int>(hits.size()), c.most);
             for (size_t i = 1; i < hits.size(); ++i)
-                EXPECT_GE(hits[i] - hits[i - 1], w.gun->properties.fireRate - 1e-4f);
+                EXPECT_GE(hits[i] - hits[i - 1], w.gun->fireRate - 1e-4f);
         }
     }
 }
@@ -80,7 +80,7 @@ TEST(EnemyWeapon, AnEmptyMagazineNeverFiresAndAFullOneNeverRunsOut) {
     for (int magazine : {0, 50}) {
         SCOPED_TRACE(magazine);
         Gunner w;
-        w.gun->properties.maxBullets = magazine;
+        w.gun->maxBullets = magazine;
         w.rt.RunFrames(1);
         w.gun->Start();
         int hits = 0;

@@ -98,7 +98,7 @@ struct EnemyWorld {
         renderer->SetSharedMaterial(std::make_shared<engine::Material>());
         auto* stats = go->AddComponent<game::Stats>();
         auto* weapon = go->AddComponent<game::EnemyWeapon>();
-        weapon->properties.inaccuracy = game::FloatRange(0.f, 0.f);
+        weapon->inaccuracy = game::FloatRange(0.f, 0.f);
         auto* enemy = go->AddComponent<game::Enemy>();
         auto* machine = go->AddComponent<game::EnemyStateMachine>();
         machine->enemy = enemy;

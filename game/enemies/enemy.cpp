@@ -1,6 +1,7 @@
 #include "game/enemies/enemy.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "engine/animation/animation.h"
@@ -61,7 +62,7 @@ void Enemy::Initialize_Animations() {
         engine::AnimationState* s = (*clips)[base];
         if (!s) continue;
         s->layer = -1;
-        if (base != AnimationName::Idle) s->speed = 1.f;
+        if (std::string_view(base) != AnimationName::Idle) s->speed = 1.f;
     }
     if (engine::AnimationState* shoot = (*clips)[AnimationName::Shoot]) shoot->speed = 1.f;
     if ((*clips)[AnimationName::Idle]) clips->CrossFade(AnimationName::Idle, kFirstFade);
@@ -238,7 +239,7 @@ void Enemy::PlayAnimationByType(const char* name, float fade) {
     engine::Animation* clips = animation();
     if (!clips) return;
     if (type() == Type::Human) clips->CrossFade(name, fade);
-    else if (std::string(name) == AnimationName::Idle) clips->Stop();
+    else if (std::string_view(name) == AnimationName::Idle) clips->Stop();
     else clips->Play(name);
 }
 

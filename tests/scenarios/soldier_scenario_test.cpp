@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/audio/audio_system.h"
 #include "engine/content/content.h"
 #include "engine/content/templates.h"
 #include "engine/core/game_object.h"
@@ -75,6 +76,9 @@ TEST_F(SoldierScenario, ASoldierSpotsThePlayerWalksAroundTheWallShootsAndIsKille
     EXPECT_LT(soldier->position().z, 11.5f);
     const float health = player->hitPoints;
     ASSERT_TRUE(rt.RunUntil([&] { return player->hitPoints < health - 10.f; }, 10.f)) << "its bursts hurt";
+    int shots = 0;
+    for (const auto& e : AudioSystem::Current().events()) shots += e.clip == "EnemyShot";
+    EXPECT_GE(shots, 2);
 
     Ref<game::Enemy> body(soldier);
     game::Stats* stats = soldier->stats();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/audio/audio_system.h"
 #include "engine/content/content.h"
 #include "engine/content/templates.h"
 #include "engine/core/time.h"
@@ -23,6 +24,12 @@ struct EnemyTemplates : EnemyTest {
         std::string error;
         ASSERT_TRUE(engine::Content::Install(error)) << error;
         manager = GameObject::Create("Enemies")->AddComponent<game::EnemyManager>();
+    }
+
+    static bool Heard(const std::string& clip) {
+        for (const auto& e : engine::AudioSystem::Current().events())
+            if (e.clip == clip) return true;
+        return false;
     }
 
     game::Enemy* Place(const std::string& name, Vector3 at) {
@@ -69,6 +76,7 @@ TEST_F(EnemyTemplates, TheSpiderRunsUpToThePlayerAndBlowsItselfUp) {
     ASSERT_TRUE(ReachState(spider, State::Follow, 1.f));
     ASSERT_TRUE(rt.RunUntil([&] { return manager->Children() == 0; }, 10.f));
     EXPECT_LT(player->hitPoints, health);
+    EXPECT_TRUE(Heard("Explosion"));
 }
 
 TEST_F(EnemyTemplates, AKilledSoldierBurstsCubesInTheColoursOfItsUniform) {

@@ -78,6 +78,7 @@ TEST_F(UIRootContentTest, CreditsIsBoundInContent) {
 }
 
 TEST_F(UIRootContentTest, ALevelShowsTheOnScreenControls) {
+    engine::PlayerPrefs::SetInt("touch", 1);
     Load("Level2");
     EXPECT_TRUE(Find("GamePlayCanvas")->activeSelf());
     game::UIInputManager* buttons = game::UIInputManager::Instance();

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "engine/content/content.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene_manager.h"
+#include "engine/services/player_prefs.h"
+#include "engine/ui/outline.h"
+#include "engine/ui/rect_transform.h"
+#include "game/frontend/ui_manager.h"
+#include "game/level/enemy_counter.h"
+#include "game/level/ui_game_play.h"
+#include "game/level/ui_information_manager.h"
+#include "tests/game/frontend/front_end_fakes.h"
+
+namespace {
+
+using engine::GameObject;
+
+struct FakeEnemyManager : engine::Behaviour {
+    void Awake() override { game::Locator::Add(this); }
+    static void Reflect(engine::Reflection<FakeEnemyManager>&) {}
+};
+
+// The shipped UI root's HUD in a level, reached from the splash as the game does.
+class HudContentTest : public ::testing::Test {
+protected:
+    engine::Runtime rt;
+    engine::LogCapture log;
+
+    void SetUp() override {
+        game_test::NameAs<FakeEnemyManager>("EnemyManager");
+        std::string error;
+        ASSERT_TRUE(engine::Content::Install(error)) << error;
+        engine::SceneManager::LoadScene(0);
+        rt.RunFrames(2);
+    }
+
+    void Load(const char* scene) {
+        engine::SceneManager::LoadScene(scene);
+        rt.RunFrames(2);
+    }
+
+    GameObject* Ui(const char* path) {
+        engine::Transform* t = game::UIManager::instance()->transform()->Find(path);
+        return t ? t->gameObject() : nullptr;
+    }
+};
+
+TEST_F(HudContentTest, ALevelShowsTheHudWithOutlinedTextsAndTheCrosshairInTheMiddle) {
+    Load("Level2");
+    ASSERT_TRUE(Ui("GamePlayCanvas")->activeSelf());
+    game::IGamePlayHud* hud = game::UIManager::instance()->Hud();
+    ASSERT_NE(dynamic_cast<game::UIGamePlay*>(hud), nullptr);
+    auto* info = game::UIInformationManager::Instance();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(hud->healthText(), info->m_HealthText.get());
+    EXPECT_EQ(hud->timerText(), info->m_TimerText.get());
+    EXPECT_EQ(hud->ammoText(), info->m_AmmoText.get());
+    ASSERT_NE(hud->tapSprite(), nullptr);
+    ASSERT_NE(hud->sawpSprite(), nullptr);
+    for (const auto* text : {&info->m_LevelText, &info->m_TimerText, &info->m_EnemyText, &info->m_HealthText,
+                             &info->m_AmmoText, &info->m_LevelCompleteEnemyText, &info->m_LevelCompleteWeaponText}) {
+        ASSERT_TRUE(*text);
+        SCOPED_TRACE((*text)->gameObject()->name);
+        EXPECT_TRUE((*text)->gameObject()->activeInHierarchy());
+        const auto* outline = (*text)->GetComponent<engine::Outline>();
+        ASSERT_NE(outline, nullptr);
+        EXPECT_EQ(outline->effectColor.a, 1.f);
+    }
+    engine::Image* crosshairs = hud->crosshairs();
+    ASSERT_NE(crosshairs, nullptr);
+    EXPECT_TRUE(crosshairs->enabled() && crosshairs->gameObject()->activeInHierarchy());
+    const engine::Rect screen = static_cast<engine::RectTransform*>(Ui("GamePlayCanvas")->transform())->worldRect();
+    const engine::Rect cross = static_cast<engine::RectTransform*>(crosshairs->transform())->worldRect();
+    EXPECT_NEAR(cross.center().x, screen.center().x, 0.5f);
+    EXPECT_NEAR(cross.center().y, screen.center().y, 0.5f);
+    EXPECT_FALSE(Ui("GamePlayCanvas/SkipTutorial")->activeSelf());
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+}
+
+TEST_F(HudContentTest, TheTouchRigShowsOnlyWithTheTouchSettingFromLevelToLevel) {
+    Load("Level1");
+    EXPECT_FALSE(Ui("GamePlayCanvas/Buttons")->activeSelf());
+    EXPECT_TRUE(Ui("GamePlayCanvas/Bars")->activeSelf());
+    Load("Menu");
+    Load("Level3");
+    EXPECT_FALSE(Ui("GamePlayCanvas/Buttons")->activeSelf());
+}
+
+TEST_F(HudContentTest, WithTouchOnTheRigShowsInEveryLevel) {
+    engine::PlayerPrefs::SetInt("touch", 1);
+    Load("Level1");
+    EXPECT_TRUE(Ui("GamePlayCanvas/Buttons")->activeSelf());
+    Load("Menu");
+    Load("Level3");
+    EXPECT_TRUE(Ui("GamePlayCanvas/Buttons")->activeSelf());
+}
+
+TEST_F(HudContentTest, TheEnemyCountFollowsTheKills) {
+    Load("Level2");
+    GameObject* enemies = GameObject::Create("Enemies");
+    enemies->AddComponent<FakeEnemyManager>();
+    std::vector<GameObject*> soldiers;
+    for (int i = 0; i < 3; ++i) soldiers.push_back(GameObject::Create("Soldier", enemies->transform()));
+    GameObject::Create("Counter")->AddComponent<game::EnemyCounter>();
+    rt.RunFrames(2);
+    engine::Text* count = game::UIInformationManager::Instance()->m_EnemyText.get();
+    EXPECT_EQ(count->text, "3");
+    engine::Object::Destroy(soldiers[0]);
+    rt.RunFrames(2);
+    EXPECT_EQ(count->text, "2");
+    engine::Object::Destroy(soldiers[1]);
+    engine::Object::Destroy(soldiers[2]);
+    rt.RunFrames(2);
+    EXPECT_EQ(count->text, "0");
+}
+
+}  // namespace

@@ -4,10 +4,16 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"
+#include "engine/input/input.h"
+#include "engine/input/scripted_input.h"
 #include "engine/services/player_prefs.h"
 #include "engine/ui/outline.h"
 #include "engine/ui/rect_transform.h"
+#include "game/core/scene_management.h"
 #include "game/frontend/ui_manager.h"
+#include "game/level/dynamic_difficulty_manager.h"
+#include "game/level/ui_difficulty_button.h"
+#include "game/level/ui_difficulty_selection.h"
 #include "game/level/enemy_counter.h"
 #include "game/level/ui_game_play.h"
 #include "game/level/ui_information_manager.h"
@@ -44,6 +50,14 @@ protected:
     GameObject* Ui(const char* path) {
         engine::Transform* t = game::UIManager::instance()->transform()->Find(path);
         return t ? t->gameObject() : nullptr;
+    }
+
+    void Tap(const char* path) {
+        engine::ScriptedInput& in = engine::Input::Scripted();
+        in.TouchDown(3, static_cast<engine::RectTransform*>(Ui(path)->transform())->worldRect().center());
+        rt.RunFrames(1);
+        in.TouchUp(3);
+        rt.RunFrames(1);
     }
 };
 
@@ -114,6 +128,30 @@ TEST_F(HudContentTest, TheEnemyCountFollowsTheKills) {
     engine::Object::Destroy(soldiers[2]);
     rt.RunFrames(2);
     EXPECT_EQ(count->text, "0");
+}
+
+TEST_F(HudContentTest, TheDifficultyPopupChoosesOneRangeAndPlaysTheNextLevelThroughTheLoadingScreen) {
+    Load("Level1");
+    auto* popup = Ui("DifficultyCanvas")->GetComponent<game::UIDifficultySelection>();
+    popup->Open();
+    rt.RunFrames(1);
+    EXPECT_EQ(popup->title->text, "关卡 2");
+    Tap("DifficultyCanvas/Panel/Ranges/Hard");
+    Tap("DifficultyCanvas/Panel/Ranges/Easy");
+    for (const char* range : {"Easy", "Medium", "Hard"}) {
+        SCOPED_TRACE(range);
+        auto* button = Ui((std::string("DifficultyCanvas/Panel/Ranges/") + range).c_str())
+                           ->GetComponent<game::UIDifficultyButton>();
+        const bool easy = std::string(range) == "Easy";
+        EXPECT_EQ(button->toggle->isOn(), easy);
+        EXPECT_EQ(button->image->sprite, easy ? button->selected : button->unselected);
+    }
+    EXPECT_EQ(game::DynamicDifficultyManager::Instance()->GetDifficultyHighlight(), 0);
+    Tap("DifficultyCanvas/Panel/Play");
+    EXPECT_FALSE(Ui("DifficultyCanvas")->activeSelf());
+    EXPECT_TRUE(Ui("LoadingCanvas")->activeSelf());
+    ASSERT_TRUE(rt.RunUntil([] { return game::SceneManagement::Name() == "Level2"; }, 10.f));
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0);
 }
 
 }  // namespace

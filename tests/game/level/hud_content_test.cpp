@@ -15,8 +15,10 @@
 #include "game/level/ui_difficulty_button.h"
 #include "game/level/ui_difficulty_selection.h"
 #include "game/level/enemy_counter.h"
+#include "game/level/time_manager.h"
 #include "game/level/ui_game_play.h"
 #include "game/level/ui_information_manager.h"
+#include "game/player/named_fields.h"
 #include "tests/game/frontend/front_end_fakes.h"
 
 namespace {
@@ -152,6 +154,15 @@ TEST_F(HudContentTest, TheDifficultyPopupChoosesOneRangeAndPlaysTheNextLevelThro
     EXPECT_TRUE(Ui("LoadingCanvas")->activeSelf());
     ASSERT_TRUE(rt.RunUntil([] { return game::SceneManagement::Name() == "Level2"; }, 10.f));
     EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+}
+
+// The player's level clock finds the time tables by class name and tells them which level runs.
+TEST_F(HudContentTest, TheLevelClockCanTellTheTimeTablesWhichLevelRuns) {
+    Load("Level4");
+    engine::Component* times = game::NamedFields::FindInScene("TimeManager");
+    ASSERT_EQ(times, game::TimeManager::Instance());
+    game::NamedFields::Set(times, "m_LevelIndex", 3);
+    EXPECT_EQ(game::TimeManager::Instance()->m_LevelIndex, 3);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/level/dynamic_difficulty_manager.h"
 #include "game/level/level_info_manager.h"
 #include "tests/game/frontend/front_end_fakes.h"
+#include "tests/game/frontend/shipped_content_test.h"
 
 namespace {
 
@@ -32,25 +33,15 @@ struct FakeAdvertPlacement : engine::Behaviour {
 };
 
 // The shipped level-select scene, reached from the splash with the saved state a test gives it.
-class LevelSelectTest : public ::testing::Test {
+class LevelSelectTest : public game_test::ShippedContentTest {
 protected:
-    engine::Runtime rt;
-    engine::LogCapture log;
-
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(engine::Content::Install(error)) << error;
-        engine::SceneManager::LoadScene(0);
-        rt.RunFrames(2);
-    }
-
     NewLevelSelectManager* Enter() {
         engine::SceneManager::LoadScene("LevelSelect");
         rt.RunFrames(2);
         return NewLevelSelectManager::instance();
     }
 
-    static GameObject* Find(const std::string& path) {
+    static GameObject* InScene(const std::string& path) {
         engine::Transform* t = GameObject::Find("LevelSelect")->transform()->Find(path);
         return t ? t->gameObject() : nullptr;
     }
@@ -221,7 +212,7 @@ TEST_F(LevelSelectTest, APlatformClickIsReportedByNameAndIgnoredWhileThePowerUpS
     auto* ads = game_test::MakeService<FakeAdvertPlacement>("ShowADManager");
     engine::Object::DontDestroyOnLoad(ads->gameObject());
     NewLevelSelectManager* m = Enter();
-    auto* platform = Find("Map/Platform2")->GetComponent<game::LevelSelected>();
+    auto* platform = InScene("Map/Platform2")->GetComponent<game::LevelSelected>();
     game::UIManager::instance()->m_PowerUpCanvas->SetActive(true);
     platform->OnMouseDown();
     EXPECT_FALSE(m->alreadyPlayShowInfo);

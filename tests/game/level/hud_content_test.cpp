@@ -19,7 +19,8 @@
 #include "game/level/ui_game_play.h"
 #include "game/level/ui_information_manager.h"
 #include "game/player/named_fields.h"
-#include "tests/game/frontend/front_end_fakes.h"
+#include "tests/game/core/core_test_support.h"
+#include "tests/game/frontend/shipped_content_test.h"
 
 namespace {
 
@@ -31,41 +32,17 @@ struct FakeEnemyManager : engine::Behaviour {
 };
 
 // The shipped UI root's HUD in a level, reached from the splash as the game does.
-class HudContentTest : public ::testing::Test {
+class HudContentTest : public game_test::ShippedContentTest {
 protected:
-    engine::Runtime rt;
-    engine::LogCapture log;
-
     void SetUp() override {
         game_test::NameAs<FakeEnemyManager>("EnemyManager");
-        std::string error;
-        ASSERT_TRUE(engine::Content::Install(error)) << error;
-        engine::SceneManager::LoadScene(0);
-        rt.RunFrames(2);
-    }
-
-    void Load(const char* scene) {
-        engine::SceneManager::LoadScene(scene);
-        rt.RunFrames(2);
-    }
-
-    GameObject* Ui(const char* path) {
-        engine::Transform* t = game::UIManager::instance()->transform()->Find(path);
-        return t ? t->gameObject() : nullptr;
-    }
-
-    void Tap(const char* path) {
-        engine::ScriptedInput& in = engine::Input::Scripted();
-        in.TouchDown(3, static_cast<engine::RectTransform*>(Ui(path)->transform())->worldRect().center());
-        rt.RunFrames(1);
-        in.TouchUp(3);
-        rt.RunFrames(1);
+        ShippedContentTest::SetUp();
     }
 };
 
 TEST_F(HudContentTest, ALevelShowsTheHudWithOutlinedTextsAndTheCrosshairInTheMiddle) {
     Load("Level2");
-    ASSERT_TRUE(Ui("GamePlayCanvas")->activeSelf());
+    ASSERT_TRUE(Find("GamePlayCanvas")->activeSelf());
     game::IGamePlayHud* hud = game::UIManager::instance()->Hud();
     ASSERT_NE(dynamic_cast<game::UIGamePlay*>(hud), nullptr);
     auto* info = game::UIInformationManager::Instance();
@@ -87,30 +64,30 @@ TEST_F(HudContentTest, ALevelShowsTheHudWithOutlinedTextsAndTheCrosshairInTheMid
     engine::Image* crosshairs = hud->crosshairs();
     ASSERT_NE(crosshairs, nullptr);
     EXPECT_TRUE(crosshairs->enabled() && crosshairs->gameObject()->activeInHierarchy());
-    const engine::Rect screen = static_cast<engine::RectTransform*>(Ui("GamePlayCanvas")->transform())->worldRect();
+    const engine::Rect screen = static_cast<engine::RectTransform*>(Find("GamePlayCanvas")->transform())->worldRect();
     const engine::Rect cross = static_cast<engine::RectTransform*>(crosshairs->transform())->worldRect();
     EXPECT_NEAR(cross.center().x, screen.center().x, 0.5f);
     EXPECT_NEAR(cross.center().y, screen.center().y, 0.5f);
-    EXPECT_FALSE(Ui("GamePlayCanvas/SkipTutorial")->activeSelf());
+    EXPECT_FALSE(Find("GamePlayCanvas/SkipTutorial")->activeSelf());
     EXPECT_EQ(log.Count(engine::LogType::Error), 0);
 }
 
 TEST_F(HudContentTest, TheTouchRigShowsOnlyWithTheTouchSettingFromLevelToLevel) {
     Load("Level1");
-    EXPECT_FALSE(Ui("GamePlayCanvas/Buttons")->activeSelf());
-    EXPECT_TRUE(Ui("GamePlayCanvas/Bars")->activeSelf());
+    EXPECT_FALSE(Find("GamePlayCanvas/Buttons")->activeSelf());
+    EXPECT_TRUE(Find("GamePlayCanvas/Bars")->activeSelf());
     Load("Menu");
     Load("Level3");
-    EXPECT_FALSE(Ui("GamePlayCanvas/Buttons")->activeSelf());
+    EXPECT_FALSE(Find("GamePlayCanvas/Buttons")->activeSelf());
 }
 
 TEST_F(HudContentTest, WithTouchOnTheRigShowsInEveryLevel) {
     engine::PlayerPrefs::SetInt("touch", 1);
     Load("Level1");
-    EXPECT_TRUE(Ui("GamePlayCanvas/Buttons")->activeSelf());
+    EXPECT_TRUE(Find("GamePlayCanvas/Buttons")->activeSelf());
     Load("Menu");
     Load("Level3");
-    EXPECT_TRUE(Ui("GamePlayCanvas/Buttons")->activeSelf());
+    EXPECT_TRUE(Find("GamePlayCanvas/Buttons")->activeSelf());
 }
 
 TEST_F(HudContentTest, TheEnemyCountFollowsTheKills) {
@@ -134,7 +111,7 @@ TEST_F(HudContentTest, TheEnemyCountFollowsTheKills) {
 
 TEST_F(HudContentTest, TheDifficultyPopupChoosesOneRangeAndPlaysTheNextLevelThroughTheLoadingScreen) {
     Load("Level1");
-    auto* popup = Ui("DifficultyCanvas")->GetComponent<game::UIDifficultySelection>();
+    auto* popup = Find("DifficultyCanvas")->GetComponent<game::UIDifficultySelection>();
     popup->Open();
     rt.RunFrames(1);
     EXPECT_EQ(popup->title->text, "关卡 2");
@@ -142,7 +119,7 @@ TEST_F(HudContentTest, TheDifficultyPopupChoosesOneRangeAndPlaysTheNextLevelThro
     Tap("DifficultyCanvas/Panel/Ranges/Easy");
     for (const char* range : {"Easy", "Medium", "Hard"}) {
         SCOPED_TRACE(range);
-        auto* button = Ui((std::string("DifficultyCanvas/Panel/Ranges/") + range).c_str())
+        auto* button = Find((std::string("DifficultyCanvas/Panel/Ranges/") + range).c_str())
                            ->GetComponent<game::UIDifficultyButton>();
         const bool easy = std::string(range) == "Easy";
         EXPECT_EQ(button->toggle->isOn(), easy);
@@ -150,8 +127,8 @@ TEST_F(HudContentTest, TheDifficultyPopupChoosesOneRangeAndPlaysTheNextLevelThro
     }
     EXPECT_EQ(game::DynamicDifficultyManager::Instance()->GetDifficultyHighlight(), 0);
     Tap("DifficultyCanvas/Panel/Play");
-    EXPECT_FALSE(Ui("DifficultyCanvas")->activeSelf());
-    EXPECT_TRUE(Ui("LoadingCanvas")->activeSelf());
+    EXPECT_FALSE(Find("DifficultyCanvas")->activeSelf());
+    EXPECT_TRUE(Find("LoadingCanvas")->activeSelf());
     ASSERT_TRUE(rt.RunUntil([] { return game::SceneManagement::Name() == "Level2"; }, 10.f));
     EXPECT_EQ(log.Count(engine::LogType::Error), 0);
 }

@@ -19,12 +19,23 @@
 #include "game/level/ui_game_play.h"
 #include "game/level/ui_information_manager.h"
 #include "game/player/named_fields.h"
-#include "tests/game/core/core_test_support.h"
+#include "game/player/ui_input_manager.h"
+#include "tests/game/frontend/front_end_fakes.h"
 #include "tests/game/frontend/shipped_content_test.h"
 
 namespace {
 
 using engine::GameObject;
+
+struct FakeWeaponSet : engine::Behaviour {
+    int next = 0, previous = 0;
+    void SwitchToNext() { ++next; }
+    void SwitchToPrevious() { ++previous; }
+    static void Reflect(engine::Reflection<FakeWeaponSet>& r) {
+        r.Method("SwitchToNext", &FakeWeaponSet::SwitchToNext)
+            .Method("SwitchToPrevious", &FakeWeaponSet::SwitchToPrevious);
+    }
+};
 
 struct FakeEnemyManager : engine::Behaviour {
     void Awake() override { game::Locator::Add(this); }
@@ -88,6 +99,21 @@ TEST_F(HudContentTest, WithTouchOnTheRigShowsInEveryLevel) {
     Load("Menu");
     Load("Level3");
     EXPECT_TRUE(Find("GamePlayCanvas/Buttons")->activeSelf());
+}
+
+// Only the HUD switches: the player's input does not also read the two buttons as held.
+TEST_F(HudContentTest, EachSwitchButtonTapSwitchesTheWeaponOnce) {
+    engine::PlayerPrefs::SetInt("touch", 1);
+    Load("Level2");
+    auto* weapons = game_test::MakeService<FakeWeaponSet>("PlayerWeapons");
+    Touch("GamePlayCanvas/Buttons/RightSwapButton");
+    EXPECT_FALSE(game::UIInputManager::Instance()->GetRightSwap());
+    in.TouchUp(3);
+    rt.RunFrames(1);
+    Tap("GamePlayCanvas/Buttons/LeftSwapButton");
+    Tap("GamePlayCanvas/Buttons/LeftSwapButton");
+    EXPECT_EQ(weapons->next, 1);
+    EXPECT_EQ(weapons->previous, 2);
 }
 
 TEST_F(HudContentTest, TheEnemyCountFollowsTheKills) {

@@ -223,6 +223,33 @@ TEST_F(LevelSelectTest, APlatformClickIsReportedByNameAndIgnoredWhileThePowerUpS
     EXPECT_EQ(ads->clicks, std::vector<std::string>{"Platform2"});
 }
 
+TEST_F(LevelSelectTest, TheTopThreeRanksShowTheirTrophiesOverTheShortestOfTheLists) {
+    NewLevelSelectManager* m = Enter();
+    m->goldenTrophy = std::make_shared<engine::Sprite>();
+    m->silverTrophy = std::make_shared<engine::Sprite>();
+    m->bronzeTrophy = std::make_shared<engine::Sprite>();
+    const char* ranks[] = {"2", "7", "1", "3", "3"};
+    for (int i = 0; i < 5; ++i) {
+        auto* rank = GameObject::Create("Rank")->AddComponent<engine::Text>();
+        rank->text = ranks[i];
+        m->UIRanks.push_back(engine::Ref<engine::Text>(rank));
+        m->UIScores.push_back(engine::Ref<engine::Text>(GameObject::Create("Score")->AddComponent<engine::Text>()));
+        GameObject* trophy = GameObject::Create("Trophy");
+        trophy->SetActive(false);
+        m->rankTrophyImgs.push_back(engine::Ref<engine::Image>(trophy->AddComponent<engine::Image>()));
+    }
+    for (int i = 0; i < 4; ++i) m->standardMedal.push_back(engine::Ref<GameObject>(GameObject::Create("Medal")));
+    m->GetLeaderboardData();
+    const std::shared_ptr<engine::Sprite> shown[] = {m->silverTrophy, nullptr, m->goldenTrophy, m->bronzeTrophy,
+                                                     nullptr};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(m->rankTrophyImgs[i]->sprite, shown[i]);
+        EXPECT_EQ(m->rankTrophyImgs[i]->gameObject()->activeSelf(), shown[i] != nullptr);
+        if (i < 4) EXPECT_EQ(m->standardMedal[i]->activeSelf(), shown[i] == nullptr);
+    }
+}
+
 TEST_F(LevelSelectTest, TheCubeBalanceShowsAndTheSceneLoadsCleanly) {
     PlayerPrefs::SetInt("CubesPickup", 345);
     NewLevelSelectManager* m = Enter();

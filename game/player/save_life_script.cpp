@@ -6,7 +6,6 @@
 #include "game/core/scene_management.h"
 #include "game/core/wait_for_real_seconds.h"
 #include "game/frontend/ui_manager.h"
-#include "game/level/launch_controller.h"
 #include "game/player/fps_player.h"
 #include "game/publisher/kvad_manager.h"
 #include "game/weapons/power_up.h"
@@ -28,7 +27,6 @@ void SaveLifeScript::Reflect(engine::Reflection<SaveLifeScript>& r) {
 
 void SaveLifeScript::Start() {
     UI = Locator::Get<UIManager>();
-    launchController = Locator::Get<LaunchController>();
     if (saveText) saveText->text = kCaption;
 }
 

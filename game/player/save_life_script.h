@@ -8,7 +8,6 @@
 namespace game {
 
 class FPSPlayer;
-class LaunchController;
 class UIManager;
 
 // The two outcomes of the save-me panel it sits on: continue (full health, back at the spawn point after a
@@ -19,7 +18,6 @@ public:
 
     engine::Ref<engine::Text> saveText;
     engine::Ref<UIManager> UI;
-    engine::Ref<LaunchController> launchController;
     engine::Ref<FPSPlayer> player;
     bool m_SafeGuard = false;
     bool m_FellDown = false;

@@ -2,10 +2,8 @@
 
 #include "engine/services/player_prefs.h"
 #include "game/core/back_button.h"
-#include "game/core/locator.h"
 #include "game/core/scene_management.h"
 #include "game/frontend/ui_manager.h"
-#include "game/level/launch_controller.h"
 #include "game/publisher/internet_ping.h"
 #include "game/publisher/tovix_sdk.h"
 
@@ -60,7 +58,6 @@ void PowerUpManager::Awake() {
 
 void PowerUpManager::OnEnable() {
     BackButton::AddPopup(this);
-    if (!launchController) launchController = Locator::Get<LaunchController>();
     PowerUp::Load();
     if (title) title->text = PowerUp::IsToday(PowerUp::kLastPowerUpDay) ? kLastChance : ownTitle_;
     panelEarn.SetActive(true, InternetPing::Available(), closeButton);

@@ -16,8 +16,6 @@
 
 namespace game {
 
-class LaunchController;
-
 // The day's power-up offer: a random type the player does not own, granted for a watched video.
 class PowerUpManager : public engine::Behaviour, public IPopup {
 public:
@@ -32,7 +30,6 @@ public:
         void SetActive(bool value);
     };
 
-    engine::Ref<LaunchController> launchController;
     PowerUp::Type powerupType = PowerUp::Type::none;
     engine::Ref<engine::Text> title;
     engine::Ref<engine::Image> image;

@@ -4,8 +4,6 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"
-#include "engine/input/input.h"
-#include "engine/input/scripted_input.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/rect_transform.h"
@@ -19,6 +17,7 @@
 #include "game/frontend/ui_weapon_upgrade_screen.h"
 #include "game/frontend/weapon_world_space_page.h"
 #include "game/level/block_currency.h"
+#include "tests/game/frontend/shop_fixture.h"
 
 namespace {
 
@@ -50,15 +49,10 @@ struct WeaponUpgradeContent : ::testing::Test {
     }
     std::string TextAt(const char* path) const { return At(path)->GetComponent<engine::Text>()->text; }
 
-    void Tap(const char* path) {
-        GameObject* target = At(path);
-        ASSERT_NE(target, nullptr) << path;
-        auto& in = engine::Input::Scripted();
-        in.TouchDown(1, static_cast<engine::RectTransform*>(target->transform())->worldRect().center());
-        rt.RunFrames(1);
-        in.TouchUp(1);
-        rt.RunFrames(1);
+    engine::Vector2 Middle(const char* path) const {
+        return static_cast<engine::RectTransform*>(At(path)->transform())->worldRect().center();
     }
+    void Tap(const char* path) { shop_test::Tap(rt, Middle(path)); }
 };
 
 TEST_F(WeaponUpgradeContent, TheRowOfModelsAndTheFirstWeaponShow) {
@@ -87,13 +81,7 @@ TEST_F(WeaponUpgradeContent, TheRowOfModelsAndTheFirstWeaponShow) {
 
 TEST_F(WeaponUpgradeContent, SwipingShowsTheShotgunAndItsPrice) {
     Open(120);
-    auto& in = engine::Input::Scripted();
-    const engine::Vector2 middle = static_cast<engine::RectTransform*>(At("SwipeArea")->transform())->worldRect().center();
-    in.TouchDown(1, middle);
-    rt.RunFrames(1);
-    in.TouchMove(1, middle - engine::Vector2(200.f, 0.f));
-    rt.RunFrames(1);
-    in.TouchUp(1);
+    shop_test::Drag(rt, Middle("SwipeArea"), Middle("SwipeArea") - engine::Vector2(200.f, 0.f));
     rt.RunSeconds(2.f);
     EXPECT_EQ(page->Selected()->id, game::WeaponID::Shotgun);
     EXPECT_EQ(TextAt("Price"), "300");

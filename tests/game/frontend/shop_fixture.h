@@ -10,6 +10,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/core/finder.h"
+#include "game/core/locator.h"
 #include "game/frontend/ui_button.h"
 #include "game/frontend/ui_swipe.h"
 #include "game/frontend/ui_upgrade_slot.h"
@@ -68,6 +69,7 @@ public:
     Text *name = nullptr, *balance = nullptr, *price = nullptr, *buyUpgradeCost = nullptr;
 
     explicit Shop(const std::vector<ModelSpec>& row, float scrollTime = 0.25f) {
+        if (!game::Locator::Exists()) GameObject::Create("Boot")->AddComponent<game::Locator>();
         root->SetActive(false);
         root->AddComponent<game::Finder>();
         GameObject* canvas = MakeUI("Canvas", root);

@@ -137,16 +137,19 @@ TEST_F(ShopTest, SwitchingABoughtUpgradeOffLowersTheBars) {
 }
 
 TEST_F(ShopTest, AReEnabledScreenHandlesEachPressOnce) {
-    Open(1000, true);
+    Open(1000);
     shop->screen->SetEnabled(false);
-    Tap(rt, Shop::SlotPoint(0));
+    Tap(rt, Shop::kBuyPoint);
     EXPECT_EQ(BlockCurrency::Balance(), 1000) << "a disabled screen buys nothing";
+    EXPECT_FALSE(shop->Centre()->unlocked);
     shop->screen->SetEnabled(true);
-    shop->screen->UpdateSelectedWeapon(shop->Centre());
+    Tap(rt, Shop::kBuyPoint);
+    EXPECT_EQ(BlockCurrency::Balance(), 200);
     Tap(rt, Shop::SlotPoint(0));
-    EXPECT_EQ(BlockCurrency::Balance(), 900);
-    EXPECT_EQ(SlotAt(0).infoLabel->text, "Equipped");
+    EXPECT_EQ(BlockCurrency::Balance(), 100);
+    EXPECT_EQ(SlotAt(0).infoLabel->text, "Equipped") << "a second handler would have switched it off again";
     EXPECT_EQ(analytics->Count("EnterWeaponUpgradeSystem"), 2);
+    EXPECT_EQ(analytics->Count("BuyWeaponWeaponUpgradeSystem"), 1);
 }
 
 TEST_F(ShopTest, AReportedRewardAddsTheCubesAndNoReportNothing) {

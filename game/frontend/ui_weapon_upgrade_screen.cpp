@@ -1,5 +1,6 @@
 #include "game/frontend/ui_weapon_upgrade_screen.h"
 
+#include <array>
 #include <regex>
 
 #include "engine/core/game_object.h"
@@ -59,6 +60,13 @@ void Play(const engine::Ref<engine::Animator>& animator) {
 void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
     if (label) label->text = text;
 }
+
+// Damage, fire rate and range, each to its bar where the screen has it.
+template <class Write>
+void EachBar(const std::vector<engine::Ref<engine::Slider>>& bars, const std::array<float, 3>& values, Write write) {
+    for (size_t i = 0; i < bars.size() && i < values.size(); ++i)
+        if (bars[i]) write(*bars[i], values[i]);
+}
 }  // namespace
 
 void UIWeaponUpgradeScreen::Reflect(engine::Reflection<UIWeaponUpgradeScreen>& r) {
@@ -98,6 +106,23 @@ void UIWeaponUpgradeScreen::Awake() {
 void UIWeaponUpgradeScreen::OnEnable() {
     SendAnalytics("EnterWeaponUpgradeSystem");
     UpdateBlockCurrencyText();
+    Subscribe();
+    const std::array<float, 3> maxima = {static_cast<float>(maxValues.damage), maxValues.fireRate, maxValues.range};
+    EachBar(statsSlider, maxima, [](engine::Slider& bar, float max) { bar.maxValue = max; });
+    UpdateFreeCubesButton();
+}
+
+void UIWeaponUpgradeScreen::OnDisable() {
+    for (const auto& [button, token] : buttonTokens_)
+        if (button) button->up.Remove(token);
+    for (const auto& [slot, token] : slotTokens_)
+        if (slot) slot->onToggle.Remove(token);
+    if (page) page->onWeaponSelected.Remove(pageToken_);
+    buttonTokens_.clear();
+    slotTokens_.clear();
+}
+
+void UIWeaponUpgradeScreen::Subscribe() {
     const std::pair<engine::Ref<UIButton>, std::function<void()>> buttons[] = {
         {buyWeaponButton, [this] { BuyWeapon(); }},
         {closeButton, [this] { Close(); }},
@@ -111,20 +136,6 @@ void UIWeaponUpgradeScreen::OnEnable() {
             ToggleUpgrade(id, on);
         }));
     if (page) pageToken_ = page->onWeaponSelected.Add([this](UIWeapon* selected) { OnWeaponSelected(selected); });
-    const float maxima[] = {static_cast<float>(maxValues.damage), maxValues.fireRate, maxValues.range};
-    for (size_t i = 0; i < statsSlider.size() && i < std::size(maxima); ++i)
-        if (statsSlider[i]) statsSlider[i]->maxValue = maxima[i];
-    UpdateFreeCubesButton();
-}
-
-void UIWeaponUpgradeScreen::OnDisable() {
-    for (const auto& [button, token] : buttonTokens_)
-        if (button) button->up.Remove(token);
-    for (const auto& [slot, token] : slotTokens_)
-        if (slot) slot->onToggle.Remove(token);
-    if (page) page->onWeaponSelected.Remove(pageToken_);
-    buttonTokens_.clear();
-    slotTokens_.clear();
 }
 
 UIWeapon* UIWeaponUpgradeScreen::Selected() const { return page ? page->Selected() : nullptr; }
@@ -219,9 +230,8 @@ void UIWeaponUpgradeScreen::SetSliders(const WeaponStats& stats) {
     UIWeapon* selected = Selected();
     if (!selected) return;
     const WeaponValues values = stats.GetValues(BaseValues(stats), selected->AttachmentManager());
-    const float bars[] = {static_cast<float>(values.damage), 1.f - values.fireRate, values.range};
-    for (size_t i = 0; i < statsSlider.size() && i < std::size(bars); ++i)
-        if (statsSlider[i]) statsSlider[i]->SetValue(bars[i]);
+    const std::array<float, 3> bars = {static_cast<float>(values.damage), 1.f - values.fireRate, values.range};
+    EachBar(statsSlider, bars, [](engine::Slider& bar, float value) { bar.SetValue(value); });
 }
 
 void UIWeaponUpgradeScreen::ToggleUpdatePrice(WeaponUpgrade::ID type, WeaponAttachmentManager& attachManager) {

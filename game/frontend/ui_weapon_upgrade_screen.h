@@ -82,6 +82,7 @@ protected:
     void OnDisable() override;
 
 private:
+    void Subscribe();
     UIWeapon* Selected() const;
     void ShowSlots(UIWeapon& selected, const WeaponStats* stats);
     void RefreshAfterCubes();

@@ -26,7 +26,7 @@ public:
     // The information texts the player writes: "HP: 80" and the countdown of the time to beat.
     virtual engine::Text* healthText() const { return nullptr; }
     virtual engine::Text* timerText() const { return nullptr; }
-    // The ammunition text the weapon writes.
+    // The weapon's clip and reserve, "12/90".
     virtual engine::Text* ammoText() const { return nullptr; }
 };
 

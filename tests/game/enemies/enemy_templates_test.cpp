@@ -49,7 +49,7 @@ TEST_F(EnemyTemplates, EveryKindComesWithWhatItsKindNeedsOnTheEnemyLayer) {
         game::Enemy* enemy = Place(k.name, Vector3(0.f));
         ASSERT_NE(enemy, nullptr);
         EXPECT_EQ(enemy->type(), k.type);
-        EXPECT_EQ(enemy->gameObject()->layer, engine::LayerMask::NameToLayer("Enemy"));
+        EXPECT_EQ(enemy->gameObject()->layer, engine::LayerMask::NameToLayer("NPCs"));
         EXPECT_TRUE(enemy->CompareTag("Enemy"));
         const auto& d = enemy->_dependencies;
         EXPECT_TRUE(d.eyePoint && d.animation && d.navigation && d.stats && d.stateMachine && d.renderer);

@@ -137,10 +137,7 @@ std::string Weapon::Validate() const {
 
 void Weapon::SetCurrentValues() {
     if (!stats) return;
-    _values = stats->GetValues(_values, [this](WeaponUpgrade::ID slot) -> std::optional<WeaponAttachType> {
-        const WeaponAttachment* enabled = attachmentManager.GetFirstEnable(slot);
-        return enabled ? std::optional(enabled->type()) : std::nullopt;
-    });
+    _values = stats->GetValues(_values, attachmentManager);
 }
 
 void Weapon::SetID() {

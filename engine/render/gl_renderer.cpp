@@ -51,6 +51,7 @@ layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec2 aTile;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
@@ -60,12 +61,14 @@ out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
+out vec2 vTile;
 void main() {
     vec4 world = uModel * vec4(aPos, 1.0);
     vWorld = world.xyz;
     vNormal = uNormalMatrix * aNormal;
     vUv = aUv * uUvScale + uUvOffset;
     vColor = aColor;
+    vTile = aTile;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -75,8 +78,11 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
+in vec2 vTile;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
+uniform int uTiled;
+uniform vec2 uTileSize;
 uniform int uLit;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
@@ -93,7 +99,9 @@ uniform float uFogDensity;
 uniform vec3 uEye;
 out vec4 fragColor;
 void main() {
-    vec4 base = uColor * vColor * texture(uTexture, vUv);
+    // A tiled face repeats one tile of an atlas across itself.
+    vec2 uv = uTiled == 1 ? (vTile + fract(vUv)) * uTileSize : vUv;
+    vec4 base = uColor * vColor * texture(uTexture, uv);
     vec3 rgb = base.rgb;
     if (uLit == 1) {
         float len = length(vNormal);
@@ -118,6 +126,30 @@ void main() {
 }
 )";
 
+// The sky behind everything: overhead colour fading to the horizon's, by the view ray's height.
+const char* kSkyVertex = R"(#version 330 core
+out vec2 vNdc;
+void main() {
+    vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    vNdc = corner;
+    gl_Position = vec4(corner, 1.0, 1.0);
+}
+)";
+
+const char* kSkyFragment = R"(#version 330 core
+in vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uSkyColor;
+uniform vec3 uHorizonColor;
+out vec4 fragColor;
+void main() {
+    vec4 near = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
+    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+    vec3 ray = normalize(far.xyz / far.w - near.xyz / near.w);
+    fragColor = vec4(mix(uHorizonColor, uSkyColor, smoothstep(0.0, 0.6, ray.y)), 1.0);
+}
+)";
+
 Vector3 Rgb(Color c) { return {c.r, c.g, c.b}; }
 
 void SetVertexLayout() {
@@ -131,6 +163,8 @@ void SetVertexLayout() {
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(MeshVertex, uv)));
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(MeshVertex, color)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(MeshVertex, tile)));
 }
 
 MeshVertex Vertex(Vector3 p, Vector2 uv, Color c) {
@@ -183,6 +217,7 @@ void AddStrip(std::vector<MeshVertex>& out, const std::vector<Vector3>& points, 
 
 GlRenderer::GlRenderer()
     : lit_(std::make_unique<GlProgram>("lit", kLitVertex, kLitFragment)),
+      sky_(std::make_unique<GlProgram>("sky", kSkyVertex, kSkyFragment)),
       batch_(std::make_unique<GlQuadBatch>()),
       textures_(std::make_unique<GlTextureCache>()),
       fonts_(kDefaultFontPath) {
@@ -192,6 +227,11 @@ GlRenderer::GlRenderer()
     glBindBuffer(GL_ARRAY_BUFFER, dynamicVbo_);
     SetVertexLayout();
     glBindVertexArray(0);
+    glGenVertexArrays(1, &skyVao_);
+    // Block atlases are pixel art: crisp texels, and no filtering across a tile's edge into the next one.
+    glGenSamplers(1, &tileSampler_);
+    glSamplerParameteri(tileSampler_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(tileSampler_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 }
 
 GlRenderer::~GlRenderer() { Release(); }
@@ -205,8 +245,11 @@ void GlRenderer::Release() {
     }
     glDeleteBuffers(1, &dynamicVbo_);
     glDeleteVertexArrays(1, &dynamicVao_);
+    glDeleteVertexArrays(1, &skyVao_);
+    glDeleteSamplers(1, &tileSampler_);
     meshes_.clear();
     lit_.reset();
+    sky_.reset();
     batch_.reset();
     textures_.reset();
 }
@@ -245,15 +288,18 @@ void GlRenderer::DrawScene() {
 
 void GlRenderer::DrawCamera(const Camera& camera) {
     glDepthMask(GL_TRUE);
-    if (camera.clearFlags == CameraClearFlags::Skybox || camera.clearFlags == CameraClearFlags::SolidColor) {
+    Matrix4x4 viewProjection =
+        CameraViewProjection(camera, static_cast<float>(drawableWidth_) / static_cast<float>(drawableHeight_));
+    if (camera.clearFlags == CameraClearFlags::SolidColor) {
         Color bg = camera.backgroundColor.Clamped();
         glClearColor(bg.r, bg.g, bg.b, 1.f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else if (camera.clearFlags == CameraClearFlags::Skybox) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+        DrawSky(viewProjection);
     } else if (camera.clearFlags == CameraClearFlags::Depth) {
         glClear(GL_DEPTH_BUFFER_BIT);
     }
-    Matrix4x4 viewProjection =
-        CameraViewProjection(camera, static_cast<float>(drawableWidth_) / static_cast<float>(drawableHeight_));
     lit_->Use();
     lit_->Set("uViewProjection", viewProjection);
     lit_->Set("uTexture", 0);
@@ -274,6 +320,23 @@ void GlRenderer::DrawCamera(const Camera& camera) {
     glDisable(GL_DEPTH_TEST);
 }
 
+// Covers the whole view, so it needs no clear of the colour first. In fog the horizon takes the fog's colour,
+// and the far blocks melt into the sky.
+void GlRenderer::DrawSky(const Matrix4x4& viewProjection) {
+    if (!sky_->valid()) return;
+    const RenderSettings& settings = RenderSettings::Current();
+    sky_->Use();
+    sky_->Set("uInverseViewProjection", glm::inverse(viewProjection));
+    sky_->Set("uSkyColor", Rgb(settings.skyColor.Clamped()));
+    sky_->Set("uHorizonColor", Rgb((settings.fog ? settings.fogColor : settings.skyHorizonColor).Clamped()));
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(skyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+}
+
 // The first enabled directional light (the settings' sun first), else a default sun from above.
 void GlRenderer::SetLighting(const Camera& camera) {
     RenderSettings& settings = RenderSettings::Current();
@@ -287,7 +350,7 @@ void GlRenderer::SetLighting(const Camera& camera) {
             }
     }
     Vector3 direction = sun ? sun->transform()->forward() : glm::normalize(Vector3(-0.3f, -1.f, 0.45f));
-    Color colour = sun ? sun->color * sun->intensity : Color(1.f, 0.96f, 0.88f, 1.f);
+    Color colour = sun ? sun->color * sun->intensity : Color(0.7f, 0.67f, 0.6f, 1.f);
     lit_->Set("uLightDirection", glm::length(direction) > 1e-6f ? glm::normalize(direction) : Vector3(0.f, -1.f, 0.f));
     lit_->Set("uLightColor", Rgb(colour));
     lit_->Set("uAmbient", Rgb(settings.ambientLight * settings.ambientIntensity));
@@ -326,6 +389,9 @@ GlRenderer::Surface GlRenderer::SurfaceOf(const std::shared_ptr<Material>& mater
     s.texture = textures_->Get(material->mainTexture);
     s.uvScale = material->mainTextureScale;
     s.uvOffset = material->mainTextureOffset;
+    // An atlas is a row of square tiles.
+    if (const auto& t = material->mainTexture; t && t->width() > 0 && t->height() > 0)
+        s.tileSize = Vector2(static_cast<float>(t->height()) / static_cast<float>(t->width()), 1.f);
     return s;
 }
 
@@ -368,11 +434,15 @@ void GlRenderer::DrawMesh(const std::shared_ptr<Mesh>& mesh, const Renderer& ren
     lit_->Set("uColor", s.color.Clamped());
     lit_->Set("uUvScale", s.uvScale);
     lit_->Set("uUvOffset", s.uvOffset);
+    lit_->Set("uTiled", gpu->tiled ? 1 : 0);
+    lit_->Set("uTileSize", s.tileSize);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, s.texture);
+    if (gpu->tiled) glBindSampler(0, tileSampler_);
     glBindVertexArray(gpu->vao);
     glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);
+    if (gpu->tiled) glBindSampler(0, 0);
 }
 
 GlRenderer::GpuMesh* GlRenderer::Upload(const std::shared_ptr<Mesh>& mesh) {
@@ -398,6 +468,7 @@ GlRenderer::GpuMesh* GlRenderer::Upload(const std::shared_ptr<Mesh>& mesh) {
     glBindVertexArray(0);
     g.mesh = mesh;
     g.indexCount = static_cast<GLsizei>(buffer.indices.size());
+    g.tiled = !mesh->uv2.empty();
     g.vertexData = mesh->vertices.data();
     g.indexData = mesh->triangles.data();
     g.vertexCount = mesh->vertices.size();
@@ -425,6 +496,7 @@ void GlRenderer::DrawDynamic(const std::vector<MeshVertex>& vertices, const Matr
     lit_->Set("uColor", s.color.Clamped());
     lit_->Set("uUvScale", s.uvScale);
     lit_->Set("uUvOffset", s.uvOffset);
+    lit_->Set("uTiled", 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, s.texture);
     glBindVertexArray(dynamicVao_);

@@ -54,11 +54,13 @@ private:
         const void* vertexData = nullptr;
         const void* indexData = nullptr;
         size_t vertexCount = 0, indexSourceCount = 0;
+        bool tiled = false;  // faces repeat atlas tiles (the mesh has uv2)
     };
     struct Surface {
         Color color = Color::white();
         GLuint texture = 0;
         Vector2 uvScale{1.f}, uvOffset{0.f};
+        Vector2 tileSize{1.f};  // of one atlas tile, in texture coordinates
     };
     struct TextStyle {
         std::shared_ptr<Font> font;
@@ -72,6 +74,7 @@ private:
     Vector2 Viewport();
     void DrawScene();
     void DrawCamera(const Camera& camera);
+    void DrawSky(const Matrix4x4& viewProjection);
     void SetLighting(const Camera& camera);
     void DrawMeshes(const Camera& camera);
     void DrawMesh(const std::shared_ptr<Mesh>& mesh, const Renderer& renderer, bool transparentPass);
@@ -94,9 +97,12 @@ private:
     void DrawText(const std::string& text, const TextStyle& style, Rect rect, Color color);
 
     std::unique_ptr<GlProgram> lit_;
+    std::unique_ptr<GlProgram> sky_;
     std::unique_ptr<GlQuadBatch> batch_;
     std::unique_ptr<GlTextureCache> textures_;
     GLuint dynamicVao_ = 0, dynamicVbo_ = 0;
+    GLuint skyVao_ = 0;       // no attributes: the sky's vertices come from their index
+    GLuint tileSampler_ = 0;
     std::map<const Mesh*, GpuMesh> meshes_;
     FontAtlasCache fonts_;
     int drawableWidth_ = 1, drawableHeight_ = 1;

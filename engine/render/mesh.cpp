@@ -1,5 +1,6 @@
 #include "engine/render/mesh.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/assets.h"
@@ -73,6 +74,49 @@ void Box(Mesh& mesh, const Bounds& box) {
         }
 }
 
+enum BlockAtlasTile { kPlainTile, kGrassTop, kGrassSide, kDirtTile, kStoneTile, kWoodTile, kMetalTile };
+
+int Tile(BlockSurface surface, Vector3 normal) {
+    switch (surface) {
+        case BlockSurface::Plain: return kPlainTile;
+        case BlockSurface::Grass: return normal.y > 0.5f ? kGrassTop : normal.y < -0.5f ? kDirtTile : kGrassSide;
+        case BlockSurface::Dirt: return kDirtTile;
+        case BlockSurface::Stone: return kStoneTile;
+        case BlockSurface::Wood: return kWoodTile;
+        case BlockSurface::Metal: return kMetalTile;
+    }
+    return kPlainTile;
+}
+
+// Light from above: tops full, sides by their axis, bottoms darkest.
+float FaceShade(Vector3 normal) {
+    if (normal.y > 0.5f) return 1.f;
+    if (normal.y < -0.5f) return 0.6f;
+    return std::abs(normal.x) > 0.5f ? 0.88f : 0.76f;
+}
+
+// One face of a block: u runs across, v up the sides (so a grass edge is at the top), both in block units
+// from the block's corner, so every block starts a whole tile.
+void BlockFace(Mesh& mesh, const MeshBlock& block, Vector3 normal, Vector3 across, Vector3 up) {
+    const Vector3 e = block.box.extents;
+    Vector3 centre = block.box.center + normal * glm::dot(e, glm::abs(normal));
+    Vector3 u = across * glm::dot(e, glm::abs(across)), v = up * glm::dot(e, glm::abs(up));
+    float width = 2.f * glm::length(u), height = 2.f * glm::length(v);
+    Vector3 corners[4] = {centre - u - v, centre + u - v, centre + u + v, centre - u + v};
+    Vector2 uvs[4] = {{0.f, 0.f}, {width, 0.f}, {width, height}, {0.f, height}};
+    Color shaded = block.color * FaceShade(normal);
+    shaded.a = block.color.a;
+    Vector2 tile(static_cast<float>(Tile(block.surface, normal)), 0.f);
+    int first = static_cast<int>(mesh.vertices.size());
+    for (int i = 0; i < 4; ++i) {
+        mesh.AddVertex(corners[i], normal, uvs[i]);
+        mesh.colors.push_back(shaded);
+        mesh.uv2.push_back(tile);
+    }
+    mesh.AddTriangle(first, first + 1, first + 2, normal);
+    mesh.AddTriangle(first, first + 2, first + 3, normal);
+}
+
 }  // namespace
 
 int Mesh::AddVertex(Vector3 position, Vector3 normal, Vector2 texcoord) {
@@ -136,9 +180,14 @@ std::shared_ptr<Mesh> Mesh::Blocks(const std::vector<MeshBlock>& blocks) {
     auto mesh = std::make_shared<Mesh>();
     mesh->name = "Blocks";
     for (const MeshBlock& b : blocks) {
-        Box(*mesh, b.box);
-        mesh->colors.resize(mesh->vertices.size(), b.color);
+        for (float sign : {1.f, -1.f}) {
+            BlockFace(*mesh, b, kVectorRight * sign, kVectorForward, kVectorUp);
+            BlockFace(*mesh, b, kVectorUp * sign, kVectorRight, kVectorForward);
+            BlockFace(*mesh, b, kVectorForward * sign, kVectorRight, kVectorUp);
+        }
     }
+    bool surfaced = std::any_of(blocks.begin(), blocks.end(), [](const MeshBlock& b) { return b.surface != BlockSurface::Plain; });
+    if (!surfaced) mesh->uv2.clear();
     return mesh;
 }
 

@@ -13,7 +13,8 @@ MeshBuffer MeshBuffer::From(const Mesh& mesh) {
         Vector3 n = i < mesh.normals.size() ? mesh.normals[i] : Vector3(0.f, 1.f, 0.f);
         Vector2 uv = i < mesh.uv.size() ? mesh.uv[i] : Vector2(0.f);
         Color c = i < mesh.colors.size() ? mesh.colors[i].Clamped() : Color::white();
-        out.vertices.push_back({{p.x, p.y, p.z}, {n.x, n.y, n.z}, {uv.x, uv.y}, {c.r, c.g, c.b, c.a}});
+        Vector2 tile = i < mesh.uv2.size() ? mesh.uv2[i] : Vector2(0.f);
+        out.vertices.push_back({{p.x, p.y, p.z}, {n.x, n.y, n.z}, {uv.x, uv.y}, {c.r, c.g, c.b, c.a}, {tile.x, tile.y}});
     }
     out.indices.reserve(mesh.triangles.size());
     for (size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {

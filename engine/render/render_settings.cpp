@@ -20,7 +20,9 @@ void RenderSettings::Reflect(Reflection<RenderSettings>& r) {
         .Field("ambientLight", &RenderSettings::ambientLight)
         .Field("ambientIntensity", &RenderSettings::ambientIntensity)
         .Field("sun", &RenderSettings::sun)
-        .Field("skybox", &RenderSettings::skybox);
+        .Field("skybox", &RenderSettings::skybox)
+        .Field("skyColor", &RenderSettings::skyColor)
+        .Field("skyHorizonColor", &RenderSettings::skyHorizonColor);
 }
 
 RenderSettings& RenderSettings::Current() { return Runtime::Current().Module<RenderSettingsModule>().settings; }

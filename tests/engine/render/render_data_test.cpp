@@ -138,8 +138,6 @@ TEST(PrimitiveMeshes, HaveTheirSizesAndFaceOutwards) {
                                 {Bounds(Vector3(0, 5, 0), Vector3(1, 1, 1)), Color::blue()}});
     EXPECT_EQ(blocks->vertices.size(), 48u);
     EXPECT_EQ(blocks->triangles.size(), 72u);
-    EXPECT_EQ(blocks->colors.front(), Color::red());
-    EXPECT_EQ(blocks->colors.back(), Color::blue());
     EXPECT_NEAR(blocks->bounds().size().y, 6.f, 1e-5f);
 }
 
@@ -223,6 +221,17 @@ TEST(ParticleEffects, SystemsEmitForTheirDurationAndStayAliveWhileParticlesLast)
     EXPECT_EQ(burst->particleCount(), 0) << "one burst only";
     burst->Emit();
     EXPECT_GE(burst->particleCount(), 4);
+}
+
+// Blood and sparks come out of the old emitter in the colour content gives it.
+TEST(ParticleEffects, AnEmitterTintsEveryParticleItEmits) {
+    Runtime rt;
+    auto* blood = GameObject::Create("Blood")->AddComponent<ParticleEmitter>();
+    blood->SetEmit(false);
+    blood->color = Color(0.5f, 0.f, 0.f, 1.f);
+    blood->Emit(3);
+    ASSERT_EQ(blood->particleCount(), 3);
+    for (const Particle& p : blood->particles()) EXPECT_EQ(p.color, blood->color);
 }
 
 // What a world shift or a smoke puff's fade does: read the live particles, move and tint them, write them back.
@@ -309,7 +318,7 @@ TEST(RenderSettingsTest, EachRuntimeStartsFromTheDefaults) {
     }
     Runtime rt;
     EXPECT_FALSE(RenderSettings::Current().fog);
-    EXPECT_EQ(RenderSettings::Current().fogColor, Color(0.5f, 0.5f, 0.5f, 1.f));
+    EXPECT_EQ(RenderSettings::Current().fogColor, RenderSettings::Current().skyHorizonColor);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/content/template.h"
 #include "engine/core/assets.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/reflection.h"
@@ -16,6 +17,7 @@ namespace engine {
 class AudioSource;
 class ParticleEmitter;
 class Renderer;
+class Transform;
 }  // namespace engine
 
 namespace game {
@@ -37,6 +39,7 @@ public:
     };
 
     struct Dependencies {
+        engine::Template arrow;  // set: the weapon shoots arrows
         engine::Ref<Enemy> enemy;
         engine::Ref<engine::Renderer> muzzleFlash;
         engine::Ref<engine::ParticleEmitter> particleEmitter;  // impact bursts
@@ -65,6 +68,9 @@ public:
     static void Reflect(engine::Reflection<BaseEnemyWeapon>& r);
 
     engine::Vector3 position() const;
+    // A copy of the arrow template flies from the shooter at the point; false when the copy is no arrow.
+    static bool LaunchArrow(const engine::Template& arrow, const engine::Transform& shooter, float damage,
+                            engine::Vector3 to);
     Enemy* enemy() const { return dependencies.enemy.get(); }
 };
 

@@ -47,7 +47,7 @@ public:
         static void Reflect(engine::Reflection<Dependencies>& r);
     };
 
-    // The settings the level balance and the proxies reach by name.
+    // Designer settings; the level balance raises damage by its name.
     int32_t burstShots = 0;   // counted shots per burst, the starting shot included
     int32_t randomShots = 0;  // extra shots per burst: 0 up to this, excluded
     int32_t maxBullets = 50;  // a weapon with none never fires; shots do not use them up

@@ -37,7 +37,7 @@ struct Level1 {
         SceneManager::LoadScene("Level1");
         rt.RunFrames(30);  // the point system's scene is in
         GameObject* body = GameObject::FindWithTag("Player");
-        GameObject* enemies = GameObject::Find("Enemies");
+        GameObject* enemies = GameObject::Find("EnemyManager");
         GameObject* eye = GameObject::Find("Main Camera");
         if (!body || !enemies || !eye) {
             state.SkipWithError("Level 1 has no player, enemies or camera");

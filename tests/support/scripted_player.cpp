@@ -25,6 +25,7 @@ constexpr float kCornerReached = 0.6f;
 constexpr int kPathFrames = 15;           // a path is worked out again this often
 constexpr float kStuckSeconds = 1.f;
 constexpr float kBackOffSeconds = 0.5f;
+constexpr float kDrawSeconds = 2.f;       // the weapon key again: the level ignores it at first
 constexpr float kKeyShare = 0.38f;        // of a direction along a key's axis that holds that key: 8 ways
 
 Vector3 Flat(Vector3 v) { return Vector3(v.x, 0.f, v.z); }
@@ -40,8 +41,24 @@ Vector3 AimPoint(const engine::Transform& enemy) {
     return enemy.position() + Vector3(0.f, 1.2f, 0.f);
 }
 
+void ClickAt(engine::Runtime& rt, engine::Vector2 point) {
+    engine::ScriptedInput& in = engine::Input::Scripted();
+    in.MoveMouse(point);
+    rt.RunFrames(1);
+    in.PressMouse();
+    rt.RunFrames(1);
+    in.ReleaseMouse();
+    rt.RunFrames(1);
+}
+
 void ScriptedPlayer::Update() {
     if (!enemies || !eye) return;
+    ++frame_;
+    sinceDraw_ += engine::Time::deltaTime();
+    if (sinceDraw_ >= kDrawSeconds) {
+        engine::Input::Scripted().Tap(weaponKey);
+        sinceDraw_ = 0.f;
+    }
     engine::Transform* seen = NearestEnemy(true);
     target_ = engine::Ref<engine::Transform>(seen ? seen : NearestEnemy(false));
     if (!target_) {
@@ -49,7 +66,8 @@ void ScriptedPlayer::Update() {
         Hold(kFire, false);
         return;
     }
-    Hold(kFire, seen && Aim(AimPoint(*seen)) <= aimTolerance);
+    const bool pull = frame_ % (2 * triggerFrames) < triggerFrames;
+    Hold(kFire, seen && Aim(AimPoint(*seen)) <= aimTolerance && pull);
     const bool far = !seen || VectorMath::Distance(target_->position(), transform()->position()) > keepDistance;
     if (!far) {
         path_.clear();

@@ -140,9 +140,12 @@ SPIDERS = [(24, 0, 41)]
 
 
 def enemies():
-    children = [{"name": f"Soldier{i + 1}", "position": list(p)} for i, p in enumerate(SOLDIERS)]
-    children += [{"name": f"Spider{i + 1}", "position": list(p)} for i, p in enumerate(SPIDERS)]
-    return {"name": "Enemies", "children": children}
+    """The enemy manager: every enemy of the level is its direct child, and the level ends when none is left."""
+    children = [{"template": "enemies/Soldier", "name": f"Soldier{i + 1}", "position": list(p)}
+                for i, p in enumerate(SOLDIERS)]
+    children += [{"template": "enemies/SpiderWalker", "name": f"Spider{i + 1}", "position": list(p)}
+                 for i, p in enumerate(SPIDERS)]
+    return {"name": "EnemyManager", "components": [{"type": "EnemyManager"}], "children": children}
 
 
 def scene():
@@ -158,6 +161,8 @@ def scene():
          "components": [{"type": "Light", "fields": {"type": 1, "color": "#FFF4E0", "intensity": 1.1}}]},
         {"template": "Player", "position": [4, 1.1, 4], "rotation": [0, 45, 0]},
         enemies(),
+        # Health for whoever fights their way into the north-east room.
+        {"template": "hazards/HealZone", "position": [41, 1, 41]},
         {"template": "CubePickupManager"},
         {"name": "Level Flow", "components": [{"type": "LoadLevelAdditive"}, {"type": "EnemyCounter"}]},
     ]}

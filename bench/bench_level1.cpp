@@ -61,6 +61,7 @@ void BM_Level1Frame(benchmark::State& state) {
     Level1 level(state);
     if (level.ready) bench::RunFrames(state, level.rt);
 }
-BENCHMARK(BM_Level1Frame)->Unit(benchmark::kMicrosecond);
+// 20 s of play: the fight itself, which the scripted player wins in about 25.
+BENCHMARK(BM_Level1Frame)->Unit(benchmark::kMicrosecond)->Iterations(1200);
 
 }  // namespace

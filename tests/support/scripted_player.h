@@ -13,8 +13,8 @@ namespace test_support {
 
 // Plays a level through the player's own input, as a person at the keyboard would: it keeps its gun out, and
 // every frame it picks the nearest enemy it can see (a ray from the eye), turns the mouse toward it and pulls
-// the trigger again and again once the aim is on it. While that enemy is far, or none is in sight, it walks the navigation mesh toward the nearest one with
-// the movement keys, looking where it goes when nothing is in sight. It reads where the enemies are and
+// the trigger again and again once the aim is on it. While that enemy is far, or none is in sight, it walks
+// the navigation mesh toward the nearest one with the movement keys. It reads where the enemies are and
 // nothing else of them. Put it on the player's body.
 class ScriptedPlayer : public engine::Behaviour {
 public:
@@ -38,6 +38,11 @@ protected:
 private:
     static constexpr engine::KeyCode kFire = engine::KeyCode::LeftControl;  // the Fire button's second key
 
+    // Taps the weapon key every few seconds: the level ignores it at first, and a drawn gun ignores it.
+    void KeepWeaponOut();
+    // Aims at the enemy in sight and pulls the trigger in beats while the aim is on it.
+    void Shoot(const engine::Transform* seen);
+    void Move(bool targetSeen);
     engine::Transform* NearestEnemy(bool visibleOnly) const;
     bool Visible(const engine::Transform& enemy) const;
     engine::Vector3 Feet() const;

@@ -729,6 +729,7 @@ void GlRenderer::DrawText(const std::string& text, const TextStyle& style, Rect 
 }
 
 // The GUI's rects run down from the top left; boxes and buttons without a background texture get a dark panel.
+// Texts get a shadow, as canvas texts get their outlines.
 void GlRenderer::GUI() {
     auto* gui = Runtime::Current().FindModule<ImmediateGUI>();
     if (!lit_ || !gui || gui->drawn().empty()) return;
@@ -750,8 +751,12 @@ void GlRenderer::GUI() {
         }
         int fontSize = cmd.style.fontSize > 0 ? cmd.style.fontSize : kDefaultGuiFontSize;
         TextStyle style{cmd.style.font, static_cast<float>(fontSize), cmd.style.alignment, cmd.style.wordWrap, false,
-                        true, 1.f, true};
-        DrawText(cmd.text, style, rect, (cmd.color * cmd.style.textColor).Clamped());
+                        true, 1.f, false};
+        Color colour = (cmd.color * cmd.style.textColor).Clamped();
+        // A dark drop shadow keeps HUD words readable over bright sky and dark walls alike.
+        DrawText(cmd.text, style, Rect(rect.x + 1.f, rect.y - 1.f, rect.width, rect.height), Color(0.f, 0.f, 0.f, 0.7f * colour.a));
+        style.tagColours = true;
+        DrawText(cmd.text, style, rect, colour);
     }
     batch_->End();
 }

@@ -1,13 +1,8 @@
 // One whole engine frame of a level as the game plays it: 4 896 blocks, a player on a character controller
 // running laps, 20 agents that re-target the player and cast a ray at it every frame, 3 crates and 50 routines
-// waiting on timers. Budget: 0.5 ms a frame on one core.
-//
-// The runtime has no phase timer, so the benchmark brackets the phases with its own modules and behaviours:
-// modules run by order() and behaviours in scene order, so one that runs first and one that runs last hold a
-// phase between them. Counters give each phase in milliseconds per frame and its share of the frame.
+// waiting on timers. Budget: 0.5 ms a frame on one core. The phases are timed as phase_clock.h says.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -24,11 +19,13 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/world/block_world.h"
+#include "phase_clock.h"
 
 namespace {
 
+using bench::Clock;
+using bench::Since;
 using engine::Vector3;
-using Clock = std::chrono::steady_clock;
 
 constexpr int kSide = 64;
 constexpr size_t kBlocks = 4896;
@@ -36,46 +33,7 @@ constexpr int kAgents = 20;
 constexpr int kCrates = 3;
 constexpr int kWaiters = 50;
 
-// ---- phase clocks ----
-
-struct Phases {
-    double physics = 0, navigation = 0, behaviours = 0, routines = 0, retarget = 0;
-    Clock::time_point moduleMark, updateMark, routineMark;
-};
-Phases g_phases;
-
-double Since(Clock::time_point mark) { return std::chrono::duration<double, std::milli>(Clock::now() - mark).count(); }
-
-// Runs before every other module: opens the physics step and the agents' advance.
-class OpenPhases : public engine::RuntimeModule {
-public:
-    int order() const override { return -500; }
-    void PhysicsStep(float) override { g_phases.moduleMark = Clock::now(); }
-    void Advance(float) override { g_phases.moduleMark = Clock::now(); }
-};
-
-// Runs after physics and navigation (order 0), before animation (20): closes what OpenPhases opened. Its
-// AfterUpdate is the last one, so the routines' turn starts there.
-class ClosePhases : public engine::RuntimeModule {
-public:
-    int order() const override { return 10; }
-    void PhysicsStep(float) override { g_phases.physics += Since(g_phases.moduleMark); }
-    void Advance(float) override { g_phases.navigation += Since(g_phases.moduleMark); }
-    void AfterUpdate() override { g_phases.routineMark = Clock::now(); }
-};
-
-// First in scene order: opens the Update pass. Its LateUpdate, the first one, closes the routines' turn.
-class FirstBehaviour : public engine::Behaviour {
-protected:
-    void Update() override { g_phases.updateMark = Clock::now(); }
-    void LateUpdate() override { g_phases.routines += Since(g_phases.routineMark); }
-};
-
-// Last in scene order: closes the Update pass.
-class LastBehaviour : public engine::Behaviour {
-protected:
-    void Update() override { g_phases.behaviours += Since(g_phases.updateMark); }
-};
+double g_retarget = 0;  // milliseconds in SetDestination
 
 // ---- the level ----
 
@@ -126,7 +84,7 @@ protected:
         const Vector3 target = player->position();
         const Clock::time_point start = Clock::now();
         agent->SetDestination(target);
-        g_phases.retarget += Since(start);
+        g_retarget += Since(start);
         const Vector3 eye = transform()->position() + Vector3(0.f, 1.5f, 0.f);
         engine::RaycastHit hit;
         engine::Physics::Raycast(eye, engine::VectorMath::Normalize(target - eye), hit, 60.f);
@@ -149,9 +107,8 @@ private:
 
 struct Level {
     Level() {
-        rt.Module<OpenPhases>();
-        rt.Module<ClosePhases>();
-        engine::GameObject::Create("Phases")->AddComponent<FirstBehaviour>();
+        bench::InstallPhaseModules(rt);
+        engine::GameObject::Create("Phases")->AddComponent<bench::FirstBehaviour>();
         auto* world = engine::GameObject::Create("Level")->AddComponent<engine::BlockWorld>();
         world->blocks = LevelBlocks();
         world->Rebuild();
@@ -174,7 +131,7 @@ struct Level {
         }
         for (int i = 0; i < kWaiters; ++i)
             engine::GameObject::Create("Pickup")->AddComponent<Waiter>()->period = 0.5f + 0.05f * i;
-        engine::GameObject::Create("Phases")->AddComponent<LastBehaviour>();
+        engine::GameObject::Create("Phases")->AddComponent<bench::LastBehaviour>();
         rt.RunFrames(120);  // everyone under way
     }
     engine::Runtime rt;
@@ -183,27 +140,10 @@ struct Level {
 void BM_LevelFrame(benchmark::State& state) {
     Level level;
     if (LevelBlocks().size() != kBlocks) state.SkipWithError("the level does not have 4 896 blocks");
-    g_phases = {};
-    double frames = 0;
-    for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        level.rt.Frame(1.f / 60.f);
-        frames += Since(start);
-    }
-    const double n = static_cast<double>(state.iterations());
-    auto perFrame = [&](double ms) { return benchmark::Counter(ms / n); };
-    auto share = [&](double ms) { return benchmark::Counter(100.0 * ms / frames); };
-    state.counters["frame_ms"] = perFrame(frames);
-    state.counters["physics_ms"] = perFrame(g_phases.physics);
-    state.counters["nav_ms"] = perFrame(g_phases.navigation);
-    state.counters["behaviours_ms"] = perFrame(g_phases.behaviours);
-    state.counters["routines_ms"] = perFrame(g_phases.routines);
-    state.counters["physics_pct"] = share(g_phases.physics);
-    state.counters["nav_pct"] = share(g_phases.navigation);
-    state.counters["behaviours_pct"] = share(g_phases.behaviours);
-    state.counters["routines_pct"] = share(g_phases.routines);
+    g_retarget = 0;
+    const double frames = bench::RunFrames(state, level.rt);
     // Part of the behaviours: the SetDestination calls alone.
-    state.counters["retarget_pct"] = share(g_phases.retarget);
+    state.counters["retarget_pct"] = benchmark::Counter(100.0 * g_retarget / frames);
 }
 BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMicrosecond);
 

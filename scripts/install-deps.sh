@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libglm-dev libbullet-dev librecast-dev nlohmann-json3-dev
-  libsdl2-dev libepoxy-dev libstb-dev libcurl4-openssl-dev libfreetype-dev fonts-wqy-microhei
+  libsdl2-dev libepoxy-dev libstb-dev libcurl4-openssl-dev libfreetype-dev fonts-wqy-microhei fonts-dotgothic16
   clang libclang-rt-14-dev
   xvfb libgl1-mesa-dri libglx-mesa0 libegl-mesa0
 )

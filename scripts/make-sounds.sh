@@ -35,6 +35,10 @@ piece in          synth 0.09 square 1300 synth 0.09 brownnoise mix fade l 0 0.09
 piece slide       synth 0.12 pinknoise fade h 0.03 0.12 0.08 bandpass 2500 1q
 join Reload out gap in slide -- gain -n -3
 
+# Raising and lowering the sights: cloth rustle under a light click, higher going up.
+clip SightsUp     synth 0.14 pinknoise synth 0.14 square mix 1900 fade l 0 0.14 0.12 bandpass 1800 1q gain -n -4
+clip SightsDown   synth 0.14 pinknoise synth 0.14 square mix 1300 fade l 0 0.14 0.12 bandpass 1200 1q gain -n -4
+
 # Hits by surface.
 clip HitFlesh     synth 0.2 brownnoise synth 0.2 sine mix 90:45 fade l 0 0.2 0.18 lowpass 900 gain -n -2
 clip HitMetal     synth 0.5 sine 1250 synth 0.5 sine mix 1870 synth 0.5 sine mix 3150 synth 0.5 whitenoise mix \

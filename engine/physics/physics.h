@@ -16,8 +16,10 @@ class Collider;
 enum class QueryTriggerInteraction { UseGlobal, Ignore, Collide };
 
 // The physics settings and queries of the current runtime. Queries see the transforms as they are now;
-// a ray or line starting inside a collider does not hit it, a shape cast leaves out colliders that overlap
-// its start, and every list of hits comes nearest first.
+// a ray or line starting inside a collider does not hit it, and every list of hits comes nearest first.
+// A shape cast leaves out what overlaps its start: a whole solid collider (box, sphere, capsule, convex mesh,
+// each part of a body on its own), but of a triangle mesh or a block world only the triangles it touches
+// there. A block level is one collider, so a probe pressed against its wall still finds its floor.
 class Physics {
 public:
     static constexpr int kIgnoreRaycastLayer = 1 << 2;

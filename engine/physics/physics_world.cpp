@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include "engine/core/behaviour.h"
@@ -919,16 +920,61 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     std::vector<float> fractions;
 };
 
+// A triangle of a mesh-like collider touching a shape, in world space. Bullet numbers triangles within each
+// mesh part, and a chunked block world's meshes each count from 0, so the triangle's place tells them apart.
+struct TouchedTriangle {
+    const Collider* collider = nullptr;
+    int part = 0, index = 0;
+    btVector3 lo, hi;  // bounds, widened by kTriangleSlack
+
+    bool Matches(const Collider* c, const btCollisionWorld::LocalShapeInfo& info, const btVector3& point) const {
+        return c == collider && info.m_shapePart == part && info.m_triangleIndex == index &&
+               point.x() >= lo.x() && point.y() >= lo.y() && point.z() >= lo.z() && point.x() <= hi.x() &&
+               point.y() <= hi.y() && point.z() <= hi.z();
+    }
+};
+
+// Covers Bullet's collision margins around a triangle and the cast's own rounding.
+constexpr float kTriangleSlack = 0.1f;
+
+TouchedTriangle TriangleOf(const Collider* c, const btCollisionObjectWrapper& w, int part, int index) {
+    const auto* tri = static_cast<const btTriangleShape*>(w.getCollisionShape());
+    const btTransform& pose = w.getWorldTransform();
+    TouchedTriangle t{c, part, index, pose * tri->m_vertices1[0], pose * tri->m_vertices1[0]};
+    for (int i = 1; i < 3; ++i) {
+        btVector3 v = pose * tri->m_vertices1[i];
+        t.lo.setMin(v);
+        t.hi.setMax(v);
+    }
+    btVector3 slack(kTriangleSlack, kTriangleSlack, kTriangleSlack);
+    t.lo -= slack;
+    t.hi += slack;
+    return t;
+}
+
+// What a shape cast leaves out: whole solid colliders, and single triangles of meshes and block worlds.
+struct StartOverlaps {
+    std::vector<Collider*> colliders;
+    std::vector<TouchedTriangle> triangles;
+
+    bool Skips(const Collider* c, const btCollisionWorld::LocalConvexResult& r) const {
+        if (std::find(colliders.begin(), colliders.end(), c) != colliders.end()) return true;
+        if (!r.m_localShapeInfo) return false;
+        return std::any_of(triangles.begin(), triangles.end(), [&](const TouchedTriangle& t) {
+            return t.Matches(c, *r.m_localShapeInfo, r.m_hitPointLocal);
+        });
+    }
+};
+
 struct SweepCollector : btCollisionWorld::ConvexResultCallback {
     SweepCollector(const PhysicsWorld& w, const QueryFilter& f, const SweepOptions& o, Vector3 motion,
-                   std::vector<Collider*> skip)
+                   StartOverlaps skip)
         : world(w), filter(f), options(o), motion(motion), skip(std::move(skip)) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override { return CoarseAccept(filter, proxy); }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         Collider* c = world.ColliderOf(r.m_hitCollisionObject, child);
-        if (!Admits(world, filter, c) || std::find(skip.begin(), skip.end(), c) != skip.end())
-            return m_closestHitFraction;
+        if (!Admits(world, filter, c) || skip.Skips(c, r)) return m_closestHitFraction;
         btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
                                          : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         Vector3 normal = glm::normalize(bt::FromBt(n));
@@ -947,7 +993,7 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
     QueryFilter filter;
     SweepOptions options;
     Vector3 motion;
-    std::vector<Collider*> skip;
+    StartOverlaps skip;
     std::vector<SweepHit> hits;
     std::vector<float> fractions;
 };
@@ -956,20 +1002,43 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
     OverlapCollector(const PhysicsWorld& w, const QueryFilter& f, const btCollisionObject* probe)
         : world(w), filter(f), probe(probe) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override { return CoarseAccept(filter, proxy); }
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
-                             const btCollisionObjectWrapper* w1, int, int index1) override {
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int part0, int index0,
+                             const btCollisionObjectWrapper* w1, int part1, int index1) override {
         if (cp.getDistance() > 0.f) return 0;
         bool firstIsProbe = w0->getCollisionObject() == probe;
-        Collider* c = world.ColliderOf(firstIsProbe ? w1->getCollisionObject() : w0->getCollisionObject(),
-                                       firstIsProbe ? index1 : index0);
-        if (Admits(world, filter, c) && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
+        const btCollisionObjectWrapper* other = firstIsProbe ? w1 : w0;
+        int part = firstIsProbe ? part1 : part0, index = firstIsProbe ? index1 : index0;
+        Collider* c = world.ColliderOf(other->getCollisionObject(), index);
+        if (!Admits(world, filter, c)) return 0;
+        if (std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
+        if (other->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE)
+            triangles.push_back(TriangleOf(c, *other, part, index));
         return 0;
+    }
+    // The found colliders a cast leaves out whole: those touched by their volume, not by single triangles.
+    StartOverlaps ForCast() const {
+        StartOverlaps skip{{}, triangles};
+        for (Collider* c : found)
+            if (std::none_of(triangles.begin(), triangles.end(), [c](const TouchedTriangle& t) { return t.collider == c; }))
+                skip.colliders.push_back(c);
+        return skip;
     }
     const PhysicsWorld& world;
     QueryFilter filter;
     const btCollisionObject* probe;
     std::vector<Collider*> found;
+    std::vector<TouchedTriangle> triangles;
 };
+
+// Runs a contact test of the shape at the pose against the world.
+void ContactTest(btCollisionWorld& world, const btCollisionShape& shape, const btTransform& pose,
+                 OverlapCollector& cb) {
+    btCollisionObject probe;
+    probe.setCollisionShape(const_cast<btCollisionShape*>(&shape));
+    probe.setWorldTransform(pose);
+    cb.probe = &probe;
+    world.contactTest(&probe, cb);
+}
 
 Vector3 Clamped(Vector3 from, Vector3 to) {
     Vector3 d = to - from;
@@ -1002,8 +1071,12 @@ std::vector<RaycastHit> PhysicsWorld::RayAll(Vector3 from, Vector3 to, const Que
 std::vector<SweepHit> PhysicsWorld::Sweep(const btConvexShape& shape, const btTransform& from, const btTransform& to,
                                           const QueryFilter& filter, const SweepOptions& options) {
     SyncTransforms();
-    std::vector<Collider*> skip;
-    if (options.skipStartOverlaps) skip = Overlap(shape, from, filter);
+    StartOverlaps skip;
+    if (options.skipStartOverlaps) {
+        OverlapCollector start(*this, filter, nullptr);
+        ContactTest(bt_->world, shape, from, start);
+        skip = start.ForCast();
+    }
     SweepCollector cb(*this, filter, options, bt::FromBt(to.getOrigin() - from.getOrigin()), std::move(skip));
     bt_->world.convexSweepTest(&shape, from, to, cb, 0.f);
     std::stable_sort(cb.hits.begin(), cb.hits.end(),
@@ -1014,11 +1087,8 @@ std::vector<SweepHit> PhysicsWorld::Sweep(const btConvexShape& shape, const btTr
 std::vector<Collider*> PhysicsWorld::Overlap(const btCollisionShape& shape, const btTransform& pose,
                                              const QueryFilter& filter) {
     SyncTransforms();
-    btCollisionObject probe;
-    probe.setCollisionShape(const_cast<btCollisionShape*>(&shape));
-    probe.setWorldTransform(pose);
-    OverlapCollector cb(*this, filter, &probe);
-    bt_->world.contactTest(&probe, cb);
+    OverlapCollector cb(*this, filter, nullptr);
+    ContactTest(bt_->world, shape, pose, cb);
     return cb.found;
 }
 

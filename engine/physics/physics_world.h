@@ -32,7 +32,7 @@ struct Receivers;
 
 struct SweepOptions {
     bool all = false;                // every collider's nearest hit, not only the nearest one
-    bool skipStartOverlaps = true;   // colliders overlapping the shape at its start are left out
+    bool skipStartOverlaps = true;   // what overlaps the shape at its start is left out (see Physics)
     bool opposingOnly = false;       // hits on surfaces the motion leaves are left out
 };
 

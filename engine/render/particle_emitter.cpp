@@ -21,7 +21,8 @@ void ParticleEmitter::Reflect(Reflection<ParticleEmitter>& r) {
         .Field("worldVelocity", &ParticleEmitter::worldVelocity)
         .Field("localVelocity", &ParticleEmitter::localVelocity)
         .Field("rndVelocity", &ParticleEmitter::rndVelocity)
-        .Field("oneShot", &ParticleEmitter::oneShot);
+        .Field("oneShot", &ParticleEmitter::oneShot)
+        .Field("color", &ParticleEmitter::color);
 }
 ENGINE_REGISTER_COMPONENT(ParticleEmitter);
 
@@ -40,7 +41,7 @@ void ParticleEmitter::Emit(int count) {
     Vector3 base = worldVelocity + transform()->TransformDirection(localVelocity);
     for (int i = 0; i < count; ++i) {
         Vector3 jitter = Random::insideUnitSphere() * rndVelocity;
-        particles_.push_back({origin, base + jitter, Color::white(), Random::Range(minSize, maxSize), 0.f,
+        particles_.push_back({origin, base + jitter, color, Random::Range(minSize, maxSize), 0.f,
                               Random::Range(minEnergy, maxEnergy)});
     }
 }

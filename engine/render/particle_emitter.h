@@ -19,6 +19,7 @@ public:
     Vector3 localVelocity{0.f};
     Vector3 rndVelocity{0.f};
     bool oneShot = false;
+    Color color = Color::white();  // of every particle it emits
 
     static void Reflect(Reflection<ParticleEmitter>& r);
 

@@ -5,11 +5,41 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/core/behaviour.h"
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/reflection.h"
 #include "engine/core/time.h"
+#include "engine/gui/gui.h"
+#include "engine/input/screen.h"
 #include "engine/services/host_activity.h"
 
 namespace engine {
+
+// The stand-in for the video in a window: the player answers for the host. Lives across scene loads until
+// the player chooses.
+class HostVideoOverlay : public Behaviour {
+public:
+    static constexpr float kWidth = 360.f, kHeight = 160.f;
+    HostAnswer answer;
+
+    static void Reflect(Reflection<HostVideoOverlay>&) {}
+
+    void OnGUI() override {
+        const float left = (Screen::width() - kWidth) / 2.f, top = (Screen::height() - kHeight) / 2.f;
+        GUI::SetDepth(-1000);  // above the game's own drawing
+        GUI::Box(Rect(left, top, kWidth, kHeight), "Rewarded video");
+        if (GUI::Button(Rect(left + 30.f, top + 80.f, 130.f, 50.f), "Reward")) Close(true);
+        else if (GUI::Button(Rect(left + 200.f, top + 80.f, 130.f, 50.f), "Skip")) Close(false);
+    }
+
+private:
+    void Close(bool rewarded) {
+        if (rewarded) HostActivity::Answer(answer);
+        Object::Destroy(gameObject());
+    }
+};
+ENGINE_REGISTER_COMPONENT(HostVideoOverlay);
 
 namespace {
 std::string Describe(const HostCall& call) {
@@ -44,10 +74,24 @@ bool HostDesktop::Call(const HostCall& call) {
     }
     Debug::Log("Host (desktop): " + Describe(call));
     if (call.method == "ShowVideo")
-        playing_.push_back({Time::realtimeSinceStartup() + videoSeconds, {call.args[0], call.args[1], call.args[2]}});
+        Show({call.args[0], call.args[1], call.args[2]});
     else if (answers)
         HostActivity::Answer({call.args[0], call.args[1], "-1"});
     return true;
+}
+
+// A later video takes the place of one the player has not answered yet.
+void HostDesktop::Show(const HostAnswer& answer) {
+    if (!window) {
+        playing_.push_back({Time::realtimeSinceStartup() + videoSeconds, answer});
+        return;
+    }
+    if (!overlay_) {
+        GameObject* host = GameObject::Create("HostVideoOverlay");
+        Object::DontDestroyOnLoad(host);
+        overlay_ = Ref<HostVideoOverlay>(host->AddComponent<HostVideoOverlay>());
+    }
+    overlay_->answer = answer;
 }
 
 void HostDesktop::Update() {

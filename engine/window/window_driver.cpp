@@ -12,6 +12,8 @@
 #include "engine/input/screen.h"
 #include "engine/input/sdl_input.h"
 #include "engine/render/gl_renderer.h"
+#include "engine/services/host_activity.h"
+#include "engine/services/host_desktop.h"
 #include "engine/window/screenshot.h"
 #include "engine/window/window_events.h"
 
@@ -120,6 +122,7 @@ bool WindowDriver::Run(Runtime& rt, const WindowOptions& options, const std::fun
     }
     SDL_GL_SetSwapInterval(1);
     GlRenderer& renderer = rt.Module<GlRenderer>();
+    HostActivity::Install<HostDesktop>(HostDesktop::ConfiguredVideoSeconds(), true);  // the player answers videos
     // Sound is a nicety: without an output device the game plays on silently, with one warning.
     AudioSystem::Current().OpenDevice();
     bool ran = Loop(rt, options, done, window, error);

@@ -26,6 +26,8 @@ public:
     // The information texts the player writes: "HP: 80" and the countdown of the time to beat.
     virtual engine::Text* healthText() const { return nullptr; }
     virtual engine::Text* timerText() const { return nullptr; }
+    // The weapon's clip and reserve, "12/90".
+    virtual engine::Text* ammoText() const { return nullptr; }
 };
 
 }  // namespace game

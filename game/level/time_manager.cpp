@@ -37,7 +37,8 @@ TimeManager* TimeManager::Instance() { return TheInstance().get(); }
 void TimeManager::Reflect(engine::Reflection<TimeManager>& r) {
     r.Field("m_MinutesToBeat", &TimeManager::m_MinutesToBeat)
         .Field("m_SecondsToBeat", &TimeManager::m_SecondsToBeat)
-        .Field("m_EnemiesInLevel", &TimeManager::m_EnemiesInLevel);
+        .Field("m_EnemiesInLevel", &TimeManager::m_EnemiesInLevel)
+        .Field("m_LevelIndex", &TimeManager::m_LevelIndex);
 }
 
 std::string TimeManager::Validate() const {

@@ -31,6 +31,8 @@
 #include "game/player/named_fields.h"
 #include "game/player/power_up_levels.h"
 #include "game/player/smooth_mouse_look.h"
+#include "game/weapons/player_weapons.h"
+#include "game/weapons/weapon.h"
 
 namespace game {
 
@@ -126,7 +128,7 @@ void FPSPlayer::Start() {
     gameplay_ = engine::Ref<engine::Behaviour>(Locator::GetByTypeName("UIGamePlay"));
     if (engine::Camera* camera = engine::Camera::main()) camera_ = engine::Ref<engine::Transform>(camera->transform());
     ironsights_ = engine::Ref<engine::Component>(NamedFields::Find(gameObject(), "Ironsights"));
-    playerWeapons_ = engine::Ref<engine::Component>(NamedFields::Find(weaponObj.get(), "PlayerWeapons"));
+    playerWeapons_ = engine::Ref<PlayerWeapons>(weaponObj ? weaponObj->GetComponent<PlayerWeapons>() : nullptr);
     input_ = engine::Ref<InputControl>(GetComponent<InputControl>());
     walker_ = engine::Ref<FPSRigidBodyWalker>(GetComponent<FPSRigidBodyWalker>());
     if (camera_ && camera_->parent())
@@ -374,8 +376,8 @@ void FPSPlayer::Restart() {
 void FPSPlayer::UpdateZoom() {
     const float now = Time::time();
     const float delay = zoomDelay * Time::timeScale();
-    const bool held = input_->zoomHold && NamedFields::Get<bool>(WeaponBehaviorComponent.get(), "canZoom", false) &&
-                      !NamedFields::Get<bool>(ironsights_.get(), "reloading", false) && !walker_->proneMove &&
+    const Weapon* weapon = WeaponBehaviorComponent.get();
+    const bool held = input_->zoomHold && weapon && weapon->canZoom && !weapon->reloading && !walker_->proneMove &&
                       !walker_->hideWeapon;
     if (!held && !zoomEndState) {
         zoomEnd = now;
@@ -400,30 +402,27 @@ void FPSPlayer::UpdateZoom() {
 // Hidden once while reloading or zoomed (a melee weapon or bare hands keep theirs); shown again once 0.2 s
 // after zoom ended, with a full clip or the last reload over.
 void FPSPlayer::UpdateCrosshair() {
-    const engine::Component* weapon = WeaponBehaviorComponent.get();
+    const Weapon* weapon = WeaponBehaviorComponent.get();
     IGamePlayHud* hud = Hud();
     engine::Image* crosshairs = hud ? hud->crosshairs() : nullptr;
     const float now = Time::time();
-    if (NamedFields::Get<bool>(ironsights_.get(), "reloading", false) || zoomed) {
-        if (!crosshairVisibleState || NamedFields::Get<float>(weapon, "meleeSwingDelay", 0.f) != 0.f ||
-            NamedFields::Get<bool>(weapon, "unarmed", false))
-            return;
+    if ((weapon && weapon->reloading) || zoomed) {
+        if (!crosshairVisibleState || !weapon || weapon->Melee() || weapon->unarmed) return;
         if (crosshairs) crosshairs->SetEnabled(false);
         crosshairVisibleState = false;
         return;
     }
-    const bool clipFull = NamedFields::Get<int>(weapon, "bulletsLeft", 0) == NamedFields::Get<int>(weapon, "bulletsPerClip", 0);
-    const bool reloadOver = NamedFields::Get<float>(weapon, "reloadLastStartTime", 0.f) +
-                                NamedFields::Get<float>(weapon, "reloadLastTime", 0.f) < now;
+    const bool clipFull = !weapon || weapon->bulletsLeft == weapon->bulletsPerClip;
+    const bool reloadOver = !weapon || weapon->reloadLastStartTime + weapon->reloadLastTime < now;
     if (crosshairVisibleState || now <= zoomStopTime + 0.2f || !(clipFull || reloadOver)) return;
     if (crosshairs) crosshairs->SetEnabled(true);
     crosshairVisibleState = true;
 }
 
 bool FPSPlayer::CanUse() const {
-    return !NamedFields::Get<bool>(ironsights_.get(), "reloading", false) &&
-           !NamedFields::Get<bool>(WeaponBehaviorComponent.get(), "lastReload", false) &&
-           !NamedFields::Get<bool>(playerWeapons_.get(), "switching", false) && !walker_->holdingObject &&
+    const Weapon* weapon = WeaponBehaviorComponent.get();
+    return !(weapon && (weapon->reloading || weapon->lastReload)) && !(playerWeapons_ && playerWeapons_->switching) &&
+           !walker_->holdingObject &&
            (!walker_->canRun || walker_->inputY == 0.f) && Time::time() > walker_->sprintStopTime + 0.4f;
 }
 

@@ -23,8 +23,10 @@ namespace game {
 class FPSRigidBodyWalker;
 class IGamePlayHud;
 class InputControl;
+class PlayerWeapons;
 class SmoothMouseLook;
 class UIManager;
+class Weapon;
 
 // The player's vitals: hit points with their feedback on screen, the save-me hook on a lethal hit, pause and
 // bullet time, zoom, the use ray, the level clock and death (a fade to black and a reload of the level).
@@ -77,7 +79,7 @@ public:
     float lastHungerTime = 0.f, lastStarveTime = 0.f, lastThirstTime = 0.f, lastThirstDamTime = 0.f;
     int m_CurrentMinutes = 0, m_CurrentSeconds = 0, countingDownMinutes = 0, countingDownSeconds = 0;
     // The current weapon's behaviour component, set by the weapon set.
-    engine::Ref<engine::Behaviour> WeaponBehaviorComponent;
+    engine::Ref<Weapon> WeaponBehaviorComponent;
 
     static void Reflect(engine::Reflection<FPSPlayer>& r);
     std::string Validate() const;
@@ -153,7 +155,8 @@ private:
     engine::Ref<UIManager> ui_;
     engine::Ref<engine::Behaviour> gameplay_;
     engine::Ref<engine::Transform> camera_;
-    engine::Ref<engine::Component> ironsights_, playerWeapons_;
+    engine::Ref<engine::Component> ironsights_;
+    engine::Ref<PlayerWeapons> playerWeapons_;
     engine::Ref<InputControl> input_;
     engine::Ref<FPSRigidBodyWalker> walker_;
     engine::Ref<SmoothMouseLook> look_;

@@ -24,10 +24,10 @@
 #include "game/player/fps_player.h"
 #include "game/player/input_control.h"
 #include "game/player/movement.h"
-#include "game/player/named_fields.h"
 #include "game/player/power_up_levels.h"
 #include "game/player/smooth_mouse_look.h"
 #include "game/player/world_recenter.h"
+#include "game/weapons/weapon.h"
 
 namespace game {
 
@@ -253,7 +253,7 @@ bool FPSRigidBodyWalker::Running() const {
 }
 
 void FPSRigidBodyWalker::UpdateStamina() {
-    const bool weaponZooms = input_->zoomHold && NamedFields::Get<bool>(WeaponBehaviorComponent.get(), "canZoom", false);
+    const bool weaponZooms = input_->zoomHold && WeaponBehaviorComponent && WeaponBehaviorComponent->canZoom;
     const bool anyDirection = input_->forwardHold || input_->backHold || input_->leftHold || input_->rightHold;
     const bool outOfBreath = limitedSprint && staminaForSprintAmt <= 0.f;
     if ((sprintActive && (input_->fireHold || input_->reloadPress || weaponZooms)) ||

@@ -27,6 +27,7 @@ class InputControl;
 class Movement;
 class SmoothMouseLook;
 class UIManager;
+class Weapon;
 class WorldRecenter;
 
 enum class sprintType { hold = 0, toggle = 1, both = 2 };
@@ -133,7 +134,7 @@ public:
     bool isStair = false;
 
     // The current weapon's behaviour, copied from the player each physics step.
-    engine::Ref<engine::Behaviour> WeaponBehaviorComponent;
+    engine::Ref<Weapon> WeaponBehaviorComponent;
 
     static void Reflect(engine::Reflection<FPSRigidBodyWalker>& r);
     std::string Validate() const;

@@ -10,7 +10,7 @@ class GameObject;
 
 namespace game {
 
-// Pieces of the player built elsewhere (the weapon, the sight, the bounce effect) are found on an object by
+// Pieces of the player built elsewhere (the sight, the bounce effect, the vehicles) are found on an object by
 // their registered class name and read or written by reflected field name. A missing piece, a missing field
 // or a value of another kind gives the fallback; a write to a missing field does nothing.
 class NamedFields {

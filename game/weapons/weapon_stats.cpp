@@ -10,13 +10,12 @@ const WeaponUpgrade* WeaponStats::GetUpgrade(WeaponUpgrade::ID id) const {
     return nullptr;
 }
 
-Weapon::Values WeaponStats::GetValues(Weapon::Values values, const FirstEnabled& firstEnabled) const {
-    if (!firstEnabled) return values;  // no attachments to ask: nothing was bought
+Weapon::Values WeaponStats::GetValues(Weapon::Values values, const WeaponAttachmentManager& attachManager) const {
     for (const WeaponUpgrade& u : upgrade_) {
-        std::optional<WeaponAttachType> attached = firstEnabled(u.id);
+        const WeaponAttachment* attached = attachManager.GetFirstEnable(u.id);
         if (!attached) continue;
         values = values + u.values;
-        if (*attached == WeaponAttachType::Scope) values.fov = u.values.fov;
+        if (attached->type() == WeaponAttachType::Scope) values.fov = u.values.fov;
     }
     return values;
 }

@@ -1,13 +1,12 @@
 #pragma once
 #include <cstdint>
-#include <functional>
-#include <optional>
 #include <vector>
 
 #include "engine/content/template.h"
 #include "engine/core/reflection.h"
 #include "game/weapons/weapon.h"
 #include "game/weapons/weapon_attach_type.h"
+#include "game/weapons/weapon_attachment_manager.h"
 #include "game/weapons/weapon_id.h"
 #include "game/weapons/weapon_upgrade.h"
 
@@ -16,9 +15,6 @@ namespace game {
 // A weapon's data asset: its price in cubes and its upgrades, as a rule one per slot in slot order.
 class WeaponStats {
 public:
-    // The kind of the first attachment of a slot that is unlocked and switched on; nothing when there is none.
-    using FirstEnabled = std::function<std::optional<WeaponAttachType>(WeaponUpgrade::ID)>;
-
     WeaponStats() = default;
     WeaponStats(WeaponID id, int32_t cost, std::vector<WeaponUpgrade> upgrade)
         : id_(id), cost_(cost), upgrade_(std::move(upgrade)) {}
@@ -33,7 +29,7 @@ public:
     const WeaponUpgrade* GetUpgrade(WeaponUpgrade::ID id) const;
 
     // values with every bought upgrade added in array order; a Scope upgrade also sets the zoom to its own fov.
-    Weapon::Values GetValues(Weapon::Values values, const FirstEnabled& firstEnabled) const;
+    Weapon::Values GetValues(Weapon::Values values, const WeaponAttachmentManager& attachManager) const;
 
     static void Reflect(engine::Reflection<WeaponStats>& r);
 

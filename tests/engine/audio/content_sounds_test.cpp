@@ -14,7 +14,7 @@ namespace {
 const std::vector<std::string> kClips = {
     "PistolShot", "RifleShot", "ShotgunShot", "MeleeSwing", "Reload",     "EmptyClick", "HitFlesh",
     "HitMetal",   "HitWood",   "Footstep",    "Jump",       "Land",       "Pickup",     "AmmoFull",
-    "CubePickup", "Explosion", "EnemyShot",   "HelicopterRotor", "MenuClick"};
+    "CubePickup", "Explosion", "EnemyShot",   "HelicopterRotor", "MenuClick", "SightsUp", "SightsDown"};
 
 TEST(ContentSounds, EveryClipLoadsAsShortAudibleMonoSound) {
     for (const std::string& name : kClips) {

@@ -68,6 +68,29 @@ TEST_F(PhysicsTest, SphereCastLeavesOutCollidersOverlappingItsStart) {
     EXPECT_EQ(hit.gameObject(), far);
 }
 
+// A floor and a wall in one block world; a probe pressed into the wall still lands on the floor, whether the
+// world is one mesh or split into chunks whose triangles are numbered alike.
+TEST_F(PhysicsTest, ShapeCastLeavesOutOnlyTheTrianglesOfABlockWorldItStartsIn) {
+    BlockWorldCollider* world = BlockFloor(8, 8);
+    world->blocks.push_back({Vector3(1.5f, 1.5f, 0.f), Vector3(1.f, 2.f, 4.f)});  // wall face at x = 1, on the floor
+    for (float chunk : {64.f, 1.f}) {
+        SCOPED_TRACE(chunk);
+        world->chunkSize = chunk;
+        world->Rebuild();
+        Physics::SyncTransforms();
+        RaycastHit hit;
+        Vector3 bottom(0.52f, 1.6f, 0.f), top(0.52f, 2.4f, 0.f);  // radius 0.5: 0.02 into the wall
+        ASSERT_TRUE(Physics::CapsuleCast(bottom, top, 0.5f, Vector3(0, -1, 0), hit, 5.f));
+        EXPECT_EQ(hit.collider, world);
+        EXPECT_NEAR(hit.normal.y, 1.f, 1e-3f);
+        EXPECT_NEAR(hit.distance, 0.6f, 0.02f);
+        ASSERT_TRUE(Physics::SphereCast(Vector3(0.6f, 1.5f, 0.f), 0.45f, Vector3(0, -1, 0), hit, 5.f));
+        EXPECT_NEAR(hit.point.y, 0.5f, 0.02f);
+        // Moving away from the wall's face it starts in, the cast meets nothing.
+        EXPECT_FALSE(Physics::SphereCast(Vector3(0.6f, 1.5f, 0.f), 0.45f, Vector3(-1, 0, 0), hit, 3.f));
+    }
+}
+
 TEST_F(PhysicsTest, OverlapSphereKeepsToTheMaskAndTheTriggerOption) {
     GameObject* plain = Box(Vector3(1, 0, 0), Vector3(1.f), false, 8);
     GameObject* sensor = Box(Vector3(-1, 0, 0), Vector3(1.f), true, 8);

@@ -223,6 +223,17 @@ TEST(ParticleEffects, SystemsEmitForTheirDurationAndStayAliveWhileParticlesLast)
     EXPECT_GE(burst->particleCount(), 4);
 }
 
+// Blood and sparks come out of the old emitter in the colour content gives it.
+TEST(ParticleEffects, AnEmitterTintsEveryParticleItEmits) {
+    Runtime rt;
+    auto* blood = GameObject::Create("Blood")->AddComponent<ParticleEmitter>();
+    blood->SetEmit(false);
+    blood->color = Color(0.5f, 0.f, 0.f, 1.f);
+    blood->Emit(3);
+    ASSERT_EQ(blood->particleCount(), 3);
+    for (const Particle& p : blood->particles()) EXPECT_EQ(p.color, blood->color);
+}
+
 // What a world shift or a smoke puff's fade does: read the live particles, move and tint them, write them back.
 TEST(ParticleEffects, LiveParticlesCanBeReadMovedAndTintedThenLiveOnFromThere) {
     RuntimeOptions options;

@@ -14,6 +14,7 @@
 #include "game/frontend/ui_fader.h"
 #include "game/frontend/ui_manager.h"
 #include "game/player/ui_input_manager.h"
+#include "tests/game/frontend/shipped_content_test.h"
 
 namespace {
 
@@ -21,40 +22,7 @@ using engine::GameObject;
 using game::UIManager;
 
 // The shipped UI root, placed in the splash scene as the game places it.
-class UIRootContentTest : public ::testing::Test {
-protected:
-    engine::Runtime rt;
-    engine::LogCapture log;
-    engine::ScriptedInput& in = engine::Input::Scripted();
-
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(engine::Content::Install(error)) << error;
-        engine::SceneManager::LoadScene(0);
-        rt.RunFrames(2);
-    }
-
-    void Load(const char* scene) {
-        engine::SceneManager::LoadScene(scene);
-        rt.RunFrames(2);
-    }
-
-    GameObject* Find(const char* path) {
-        engine::Transform* t = UIManager::instance()->transform()->Find(path);
-        return t ? t->gameObject() : nullptr;
-    }
-
-    void Touch(const char* path) {
-        in.TouchDown(3, static_cast<engine::RectTransform*>(Find(path)->transform())->worldRect().center());
-        rt.RunFrames(1);
-    }
-
-    void Tap(const char* path) {
-        Touch(path);
-        in.TouchUp(3);
-        rt.RunFrames(1);
-    }
-};
+class UIRootContentTest : public game_test::ShippedContentTest {};
 
 TEST_F(UIRootContentTest, TheMenuShowsAndPlayLeadsToLevelSelect) {
     ASSERT_NE(UIManager::instance(), nullptr);
@@ -78,6 +46,7 @@ TEST_F(UIRootContentTest, CreditsIsBoundInContent) {
 }
 
 TEST_F(UIRootContentTest, ALevelShowsTheOnScreenControls) {
+    engine::PlayerPrefs::SetInt("touch", 1);
     Load("Level2");
     EXPECT_TRUE(Find("GamePlayCanvas")->activeSelf());
     game::UIInputManager* buttons = game::UIInputManager::Instance();

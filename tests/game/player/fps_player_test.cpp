@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "game/player/power_up_levels.h"
 #include "game/player/smooth_mouse_look.h"
+#include "game/weapons/player_weapons.h"
 #include "tests/game/player/player_fixture.h"
 
 namespace {
@@ -209,6 +210,7 @@ TEST_F(FPSPlayerTest, RestartActsOncePerPress) {
 }
 
 TEST_F(FPSPlayerTest, ZoomHidesTheCrosshairsUntilAFifthOfASecondAfterItEnds) {
+    game::Locator::Get<game::PlayerWeapons>()->SelectWeapon(game::WeaponID::M1911);  // bare hands keep their crosshairs
     hud->cross = engine::Ref<engine::Image>(GameObject::Create("Cross")->AddComponent<engine::Image>());
     player->zoomed = true;
     rt.RunFrames(3);
@@ -241,7 +243,7 @@ TEST_F(FPSPlayerTest, TheUseRayShowsTheHintOverAUsableThingAndAFreshPressUsesIt)
     crate->transform()->SetPosition(camera->position() + camera->forward() * 1.5f);
     crate->AddComponent<engine::BoxCollider>()->size = Vector3(0.5f);
     auto* usable = crate->AddComponent<Usable>();
-    rt.RunFrames(3);
+    rt.RunSeconds(0.3f);  // nothing is used while the first weapon is being raised
     EXPECT_TRUE(hud->icon->enabled());
     EXPECT_FALSE(hud->cross->enabled());
     in.Press(KeyCode::F);

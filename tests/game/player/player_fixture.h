@@ -74,13 +74,9 @@ protected:
         level->Rebuild();
     }
 
-    // A block of its own collider. A shape cast leaves out a whole collider that overlaps its start, so the
-    // ground probe of a player pressed into a wall of the floor's collider misses the floor too.
-    void AddWall(Vector3 center, Vector3 size) {
-        auto* wall = GameObject::Create("Wall")->AddComponent<engine::BlockWorld>();
-        wall->blocks.push_back({center, size});
-        wall->Rebuild();
-    }
+    // A wall in the floor's own collider, as in a block level: the ground probe of a player pressed into it
+    // still has to find the floor.
+    void AddWall(Vector3 center, Vector3 size) { AddBlock(center, size); }
 
     // The UI root with its HUD, made before the player so the walker's probe finds the stick.
     void MakeHud() {

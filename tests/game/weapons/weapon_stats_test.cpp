@@ -65,12 +65,14 @@ protected:
                              {Slot::Upgrade2, 80, {3, 0.0625f, 5.f, 20.f}},
                              {Slot::Upgrade3, 90, {4, 0.f, 0.f, 10.f}}}};
 
-    // Slots with an attachment that is unlocked and switched on, and its kind.
-    static WeaponStats::FirstEnabled Enabled(std::map<Slot, WeaponAttachType> on) {
-        return [on](Slot s) -> std::optional<WeaponAttachType> {
-            auto it = on.find(s);
-            return it == on.end() ? std::nullopt : std::optional(it->second);
-        };
+    // Slots with an attachment that is unlocked and switched on, and its kind; before each a switched-off one.
+    static WeaponAttachmentManager Enabled(std::map<Slot, WeaponAttachType> on) {
+        WeaponAttachmentManager manager;
+        for (auto [slot, kind] : on) {
+            manager.attachment.push_back({slot, WeaponAttachType::Other, true, false});
+            manager.attachment.push_back({slot, kind, true, true});
+        }
+        return manager;
     }
 };
 
@@ -95,7 +97,6 @@ TEST_F(WeaponStatsTest, GetValuesFoldsTheEnabledUpgradesInSlotOrder) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(stats.GetValues(base, Enabled(c.on)), c.expect);
     }
-    EXPECT_EQ(stats.GetValues(base, nullptr), base);
 }
 
 TEST_F(WeaponStatsTest, GetUpgradeFindsTheFirstOfASlot) {

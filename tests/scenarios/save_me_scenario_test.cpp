@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/content/content.h"
+#include "engine/content/templates.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/input/scripted_input.h"
+#include "engine/math/quaternion_math.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/world/block_world.h"
+#include "game/core/data.h"
+#include "game/core/locator.h"
+#include "game/core/scene_management.h"
+#include "game/frontend/ui_manager.h"
+#include "game/player/fps_player.h"
+#include "game/player/fps_rigid_body_walker.h"
+
+using namespace engine;
+
+namespace {
+
+// A floor 20 by 20 over a kill volume: the player starts in the middle, facing the edge it walks off.
+void BuildLedge() {
+    auto* world = GameObject::Create("Ground")->AddComponent<BlockWorld>();
+    world->blocks = {{Vector3(0.f, -0.5f, 0.f), Vector3(20.f, 1.f, 20.f)}};
+    world->Rebuild();
+    GameObject* volume = Templates::Instantiate("hazards/KillVolume", Vector3(0.f, -12.f, 0.f), QuaternionMath::Identity());
+    volume->transform()->SetLocalScale(Vector3(80.f, 4.f, 80.f));
+    Templates::Instantiate("Player", Vector3(0.f, 1.1f, 0.f), QuaternionMath::Identity());
+}
+
+// The game from its splash (the UI root with the save-me panel, the host bridge, the difficulty ladder), then a
+// level of its own in place of "Level1".
+struct SaveMeScenario : ::testing::Test {
+    Runtime rt;
+    ScriptedInput& in = Input::Scripted();
+    LogCapture log;
+    game::FPSPlayer* player = nullptr;
+
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(Content::Install(error)) << error;
+        SceneManager::LoadScene("Splash");
+        rt.RunFrames(2);
+        SceneManager::RegisterScene("Level1", BuildLedge);
+        SceneManager::LoadScene("Level1");
+        rt.RunFrames(2);
+        player = game::Locator::Get<game::FPSPlayer>();
+        ASSERT_NE(player, nullptr);
+        rt.RunSeconds(1.f);
+    }
+
+    GameObject* Panel() const { return game::UIManager::instance()->saveMe->gameObject(); }
+
+    void Tap(const char* path) {
+        Transform* button = Panel()->transform()->Find(path);
+        ASSERT_NE(button, nullptr) << path;
+        in.TouchDown(3, static_cast<RectTransform*>(button)->worldRect().center());
+        rt.RunFrames(1);
+        in.TouchUp(3);
+        rt.RunFrames(1);
+    }
+};
+
+TEST_F(SaveMeScenario, AFallIsSavedByAWatchedVideoAndTheNextDeathDeclinedGoesToLevelSelect) {
+    in.Press(KeyCode::W);
+    ASSERT_TRUE(rt.RunUntil([&] { return Panel()->activeSelf(); }, 10.f)) << "the player never fell in";
+    in.Release(KeyCode::W);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.f);
+
+    Tap("Panel/WatchButton");
+    ASSERT_TRUE(rt.RunUntil([&] { return !Panel()->activeSelf(); }, 5.f)) << "the video was never rewarded";
+    EXPECT_FLOAT_EQ(player->hitPoints, 100.f);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.f);
+    EXPECT_LT(distance(player->transform()->position(), game::Data::PlayerSpawnPoint()), 0.5f);
+    EXPECT_EQ(game::UIManager::instance()->AdsCount(), 1);
+
+    player->gameObject()->SendMessage("ApplyDamage", 150);
+    ASSERT_TRUE(Panel()->activeSelf());
+    rt.RunSeconds(1.2f);
+    in.Tap(KeyCode::Escape);
+    ASSERT_TRUE(rt.RunUntil([&] { return game::SceneManagement::Name() == "LevelSelect"; }, 2.f));
+    EXPECT_FALSE(Panel()->activeSelf());
+    EXPECT_EQ(Content::errorCount(), 0);
+    EXPECT_EQ(log.Count(LogType::Error), 0);
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/audio/audio_system.h"
+#include "engine/content/content.h"
+#include "engine/content/templates.h"
+#include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/transform.h"
+#include "engine/math/quaternion_math.h"
+#include "engine/world/block_world.h"
+#include "game/core/locator.h"
+#include "game/enemies/enemy.h"
+#include "game/enemies/enemy_manager.h"
+#include "game/player/fps_player.h"
+#include "game/player/stats.h"
+
+using namespace engine;
+
+namespace {
+
+// A yard 40 long: the player at its south end, a soldier at its north end behind a low wall it can see over
+// but has to walk around.
+void BuildYard() {
+    GameObject::Create("Boot")->AddComponent<game::Locator>();
+    auto* ground = GameObject::Create("Ground")->AddComponent<BlockWorld>();
+    ground->gameObject()->tag = "Dirt";
+    ground->blocks = {{Vector3(0.f, -0.5f, 0.f), Vector3(30.f, 1.f, 44.f)}};
+    auto* walls = GameObject::Create("Walls")->AddComponent<BlockWorld>();
+    walls->gameObject()->tag = "Stone";
+    walls->blocks = {{Vector3(0.f, 0.6f, 12.f), Vector3(8.f, 1.2f, 1.f)}};
+    ground->Rebuild();
+    walls->Rebuild();
+    Templates::Instantiate("Player", Vector3(0.f, 1.1f, -13.f), QuaternionMath::Identity());
+    GameObject* enemies = GameObject::Create("Enemies");
+    enemies->AddComponent<game::EnemyManager>();
+    Templates::Instantiate("enemies/Soldier", Vector3(0.f, 0.f, 15.f), QuaternionMath::Euler(0.f, 180.f, 0.f),
+                           enemies->transform());
+}
+
+struct SoldierScenario : ::testing::Test {
+    Runtime rt;
+    game::FPSPlayer* player = nullptr;
+    game::EnemyManager* manager = nullptr;
+    game::Enemy* soldier = nullptr;
+
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(Content::Install(error)) << error;
+        SceneManager::RegisterScene("Yard", BuildYard);
+        SceneManager::LoadScene("Yard");
+        rt.RunFrames(2);
+        player = game::Locator::Get<game::FPSPlayer>();
+        manager = game::Locator::Get<game::EnemyManager>();
+        ASSERT_NE(player, nullptr);
+        ASSERT_NE(manager, nullptr);
+        ASSERT_EQ(manager->Children(), 1);
+        soldier = manager->Item(0)->gameObject()->GetComponent<game::Enemy>();
+        ASSERT_NE(soldier, nullptr);
+    }
+};
+
+TEST_F(SoldierScenario, ASoldierSpotsThePlayerWalksAroundTheWallShootsAndIsKilled) {
+    ASSERT_TRUE(rt.RunUntil([&] { return soldier->isFollowing; }, 1.f)) << "the player is in plain view";
+    float widest = 0.f;
+    ASSERT_TRUE(rt.RunUntil(
+        [&] {
+            widest = std::max(widest, std::fabs(soldier->position().x));
+            return soldier->state() == game::Enemy::State::Attack;
+        },
+        20.f));
+    EXPECT_GT(widest, 4.f) << "it went round the wall, not through it";
+    EXPECT_LT(soldier->position().z, 11.5f);
+    const float health = player->hitPoints;
+    ASSERT_TRUE(rt.RunUntil([&] { return player->hitPoints < health - 10.f; }, 10.f)) << "its bursts hurt";
+    int shots = 0;
+    for (const auto& e : AudioSystem::Current().events()) shots += e.clip == "EnemyShot";
+    EXPECT_GE(shots, 2);
+
+    Ref<game::Enemy> body(soldier);
+    game::Stats* stats = soldier->stats();
+    while (body && stats->Alive()) {
+        stats->Damage(25.f, kVectorForward, player->transform()->position());
+        rt.RunSeconds(0.3f);
+    }
+    ASSERT_TRUE(rt.RunUntil([&] { return manager->Children() == 0; }, 1.f));
+    EXPECT_FALSE(body);
+    EXPECT_EQ(Content::errorCount(), 0);
+}
+
+}  // namespace

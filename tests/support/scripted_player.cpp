@@ -1,0 +1,158 @@
+#include "tests/support/scripted_player.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/input/scripted_input.h"
+#include "engine/math/vector_math.h"
+#include "engine/nav/nav_mesh.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+
+namespace test_support {
+
+namespace {
+using engine::KeyCode;
+using engine::Vector3;
+using engine::VectorMath;
+
+const Vector3 kUp(0.f, 1.f, 0.f);
+constexpr float kPixelsPerDegree = 2.5f;  // the mouse axis's 0.1 times the look's default sensitivity of 4
+constexpr float kCornerReached = 0.6f;
+constexpr int kPathFrames = 15;           // a path is worked out again this often
+constexpr float kStuckSeconds = 1.f;
+constexpr float kBackOffSeconds = 0.5f;
+constexpr float kKeyShare = 0.38f;        // of a direction along a key's axis that holds that key: 8 ways
+
+Vector3 Flat(Vector3 v) { return Vector3(v.x, 0.f, v.z); }
+
+float Pitch(Vector3 direction) {
+    return std::asin(std::clamp(VectorMath::Normalize(direction).y, -1.f, 1.f)) * 57.29578f;
+}
+}  // namespace
+
+Vector3 AimPoint(const engine::Transform& enemy) {
+    if (const auto* c = enemy.gameObject()->GetComponentInChildren<engine::Collider>(); c && !c->isTrigger)
+        return c->bounds().center;
+    return enemy.position() + Vector3(0.f, 1.2f, 0.f);
+}
+
+void ScriptedPlayer::Update() {
+    if (!enemies || !eye) return;
+    engine::Transform* seen = NearestEnemy(true);
+    target_ = engine::Ref<engine::Transform>(seen ? seen : NearestEnemy(false));
+    if (!target_) {
+        Walk(Vector3(0.f));
+        Hold(kFire, false);
+        return;
+    }
+    Hold(kFire, seen && Aim(AimPoint(*seen)) <= aimTolerance);
+    const bool far = !seen || VectorMath::Distance(target_->position(), transform()->position()) > keepDistance;
+    if (!far) {
+        path_.clear();
+        Walk(Vector3(0.f));
+        return;
+    }
+    const Vector3 corner = NextCorner(*target_);
+    if (!seen) Aim(Vector3(corner.x, eye->position().y, corner.z));
+    lastGoal_ = corner;
+    if (!Unstick()) Walk(Flat(corner - Feet()));
+}
+
+engine::Transform* ScriptedPlayer::NearestEnemy(bool visibleOnly) const {
+    engine::Transform* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::infinity();
+    for (int i = 0; i < enemies->childCount(); ++i) {
+        engine::Transform* enemy = enemies->GetChild(i);
+        if (!enemy->gameObject()->activeInHierarchy()) continue;
+        const float d = VectorMath::Distance(enemy->position(), transform()->position());
+        if (d < bestDistance && (!visibleOnly || (d <= fireRange && Visible(*enemy)))) best = enemy, bestDistance = d;
+    }
+    return best;
+}
+
+bool ScriptedPlayer::Visible(const engine::Transform& enemy) const {
+    const Vector3 from = eye->position(), to = AimPoint(enemy);
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(from, to - from, hit, VectorMath::Distance(from, to), sightMask,
+                                  engine::QueryTriggerInteraction::Ignore))
+        return true;
+    return hit.collider->transform()->IsChildOf(&enemy);
+}
+
+Vector3 ScriptedPlayer::Feet() const { return transform()->position() - Vector3(0.f, 1.f, 0.f); }
+
+Vector3 ScriptedPlayer::NextCorner(const engine::Transform& enemy) {
+    const Vector3 feet = Feet();
+    if (path_.empty() || ++pathAge_ >= kPathFrames) {
+        engine::NavMeshPath path;
+        path_.clear();
+        if (engine::NavMesh::CalculatePath(feet, enemy.position(), engine::NavMesh::AllAreas, path))
+            path_ = path.corners();
+        corner_ = 1;
+        pathAge_ = 0;
+    }
+    while (corner_ < path_.size() && VectorMath::Magnitude(Flat(path_[corner_] - feet)) < kCornerReached) ++corner_;
+    return corner_ < path_.size() ? path_[corner_] : enemy.position();
+}
+
+float ScriptedPlayer::Aim(Vector3 point) {
+    const Vector3 want = point - eye->position(), have = eye->forward();
+    const float yaw = VectorMath::SignedAngle(Flat(have), Flat(want), kUp);
+    const float pitch = Pitch(want) - Pitch(have);
+    engine::Input::Scripted().MoveMouseBy(engine::Vector2(yaw, pitch) * (kPixelsPerDegree * turnShare));
+    return VectorMath::Angle(have, want);
+}
+
+void ScriptedPlayer::Walk(Vector3 direction) {
+    const Vector3 ahead = VectorMath::Normalize(Flat(eye->forward()));
+    const Vector3 right = VectorMath::Cross(kUp, ahead);
+    const float length = VectorMath::Magnitude(direction);
+    const float forward = length > 0.f ? VectorMath::Dot(direction, ahead) / length : 0.f;
+    const float side = length > 0.f ? VectorMath::Dot(direction, right) / length : 0.f;
+    Hold(KeyCode::W, forward > kKeyShare);
+    Hold(KeyCode::S, forward < -kKeyShare);
+    Hold(KeyCode::D, side > kKeyShare);
+    Hold(KeyCode::A, side < -kKeyShare);
+}
+
+void ScriptedPlayer::Hold(KeyCode key, bool hold) {
+    if (held_.contains(key) == hold) return;
+    if (hold) {
+        held_.insert(key);
+        engine::Input::Scripted().Press(key);
+    } else {
+        held_.erase(key);
+        engine::Input::Scripted().Release(key);
+    }
+}
+
+// Walking but not getting anywhere for a while: backs off for a moment, then jumps on, as a person would.
+bool ScriptedPlayer::Unstick() {
+    const Vector3 here = transform()->position();
+    if (backingOff_ > 0.f) {
+        backingOff_ -= engine::Time::deltaTime();
+        Walk(Flat(lastPlace_ - lastGoal_));
+        if (backingOff_ <= 0.f) {
+            engine::Input::Scripted().Tap(KeyCode::Space);
+            path_.clear();
+            lastPlace_ = here;
+        }
+        return true;
+    }
+    if (VectorMath::Magnitude(Flat(here - lastPlace_)) > 0.3f) {
+        stillFor_ = 0.f;
+        lastPlace_ = here;
+        return false;
+    }
+    stillFor_ += engine::Time::deltaTime();
+    if (stillFor_ < kStuckSeconds) return false;
+    stillFor_ = 0.f;
+    backingOff_ = kBackOffSeconds;
+    return true;
+}
+
+}  // namespace test_support

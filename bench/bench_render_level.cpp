@@ -1,5 +1,5 @@
-// Frames of a block level drawn at 1280 x 720 by Mesa's software renderer, beside the same level's frames with
-// nothing drawn, in one run. Goal: 60 rendered frames a second or better.
+// Frames of Level 1 drawn at 1280 x 720 by Mesa's software renderer, beside the same level's frames with nothing
+// drawn, in one run. Goal: 60 rendered frames a second or better.
 //
 // The picture goes to an OpenGL context of SDL's offscreen video driver (EGL), so no display is needed; the
 // frame ends with glFinish, so the renderer's threads have finished the picture before the clock stops. Wall
@@ -7,79 +7,55 @@
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
+#include <stdlib.h>
 
 #include <chrono>
-#include <cmath>
-#include <cstdio>
+#include <string>
 
-#include "engine/core/game_object.h"
+#include "engine/content/content.h"
 #include "engine/core/runtime.h"
-#include "engine/core/transform.h"
+#include "engine/core/scene_manager.h"
+#include "engine/input/input.h"
+#include "engine/input/scripted_input.h"
 #include "engine/input/screen.h"
-#include "engine/math/quaternion_math.h"
-#include "engine/render/camera.h"
 #include "engine/render/gl_renderer.h"
-#include "engine/render/light.h"
-#include "engine/render/render_settings.h"
-#include "engine/world/block_world.h"
 
 namespace {
 
-using engine::Block;
-using engine::BlockSurface;
-using engine::Color;
-using engine::Vector3;
+using engine::Vector2;
 
 constexpr int kWidth = 1280, kHeight = 720;
 constexpr float kFrame = 1.f / 60.f;
-constexpr int kSide = 48;  // ground blocks a side
 
-// A walled yard of grass with dirt paths, stone walls, wooden crates and metal towers: the kinds of block a
-// level has, in about the number one has.
-void BuildLevel() {
-    std::vector<Block> ground, walls, crates, towers;
-    for (int x = 0; x < kSide; x += 4)
-        for (int z = 0; z < kSide; z += 4) {
-            bool path = x % 16 == 0 || z % 16 == 0;
-            ground.push_back({Vector3(x + 2.f - kSide / 2, -0.5f, z + 2.f - kSide / 2), Vector3(4, 1, 4), Color::white(),
-                              true, path ? BlockSurface::Dirt : BlockSurface::Grass});
-        }
-    const float half = kSide / 2.f;
-    for (float side : {-half, half}) {
-        walls.push_back({Vector3(0, 1.5f, side), Vector3(kSide, 3, 1), Color::white(), false, BlockSurface::Stone});
-        walls.push_back({Vector3(side, 1.5f, 0), Vector3(1, 3, kSide), Color::white(), false, BlockSurface::Stone});
+// Level 1 as a player meets it: booted through the splash, so the UI and the HUD are there too.
+bool LoadLevel1(engine::Runtime& rt, benchmark::State& state) {
+    std::string error;
+    if (!engine::Content::Install(error)) {
+        state.SkipWithError(("content: " + error).c_str());
+        return false;
     }
-    for (int i = 0; i < 60; ++i) {
-        float x = std::fmod(i * 7.3f, kSide - 6.f) - half + 3.f, z = std::fmod(i * 11.9f, kSide - 6.f) - half + 3.f;
-        crates.push_back({Vector3(std::round(x) + 0.5f, 0.5f + (i % 3 == 0), std::round(z) + 0.5f), Vector3(1), Color::white(),
-                          true, BlockSurface::Wood});
-    }
-    for (int i = 0; i < 8; ++i)
-        towers.push_back({Vector3(i * 5.f - 17.5f, 2.5f, (i % 2 ? 1.f : -1.f) * 12.f), Vector3(2, 5, 2), Color::white(), false,
-                          BlockSurface::Metal});
-    for (auto* blocks : {&ground, &walls, &crates, &towers}) {
-        auto* world = engine::GameObject::Create("Blocks")->AddComponent<engine::BlockWorld>();
-        world->blocks = *blocks;
-        world->Rebuild();
-    }
-    auto* sun = engine::GameObject::Create("Sun")->AddComponent<engine::Light>();
-    sun->type = engine::LightType::Directional;
-    sun->transform()->SetRotation(engine::QuaternionMath::Euler(50, 30, 0));
-    engine::RenderSettings& settings = engine::RenderSettings::Current();
-    settings.fog = true;
-    settings.fogMode = engine::FogMode::Linear;
-    settings.fogStartDistance = 15.f;
-    settings.fogEndDistance = 60.f;
-    engine::GameObject* eye = engine::GameObject::Create("Eye");
-    eye->tag = "MainCamera";
-    eye->AddComponent<engine::Camera>();
-    eye->transform()->SetPosition(Vector3(0, 1.7f, -half + 3.f));
+    engine::Screen::SetResolution(kWidth, kHeight);
+    engine::SceneManager::LoadScene(0);
+    rt.RunFrames(2);
+    engine::SceneManager::LoadScene("Level1");
+    rt.RunFrames(2);
+    if (engine::SceneManager::GetActiveScene().name == "Level1") return true;
+    state.SkipWithError("Level1 did not load");
+    return false;
 }
 
-// The player looks around the yard, so every frame sees the level from a new angle.
-void LookAround(int frame) {
-    engine::Transform* eye = engine::Camera::main()->transform();
-    eye->SetRotation(engine::QuaternionMath::Euler(5.f, std::sin(frame * 0.02f) * 70.f, 0.f));
+// The player turns on the spot with the mouse, so every frame sees the level from a new angle.
+void LookAround(int frame) { engine::Input::Scripted().MoveMouseBy(Vector2(frame % 240 < 120 ? 6.f : -6.f, 0.f)); }
+
+// Preferences the game writes go to a folder of the run's own.
+engine::RuntimeOptions Options() {
+    static std::string folder = [] {
+        char pattern[] = "/tmp/bench-render-XXXXXX";
+        return std::string(mkdtemp(pattern) ? pattern : "/tmp");
+    }();
+    engine::RuntimeOptions options;
+    options.dataDir = folder;
+    return options;
 }
 
 // One offscreen OpenGL 3.3 context for the whole run.
@@ -121,31 +97,27 @@ void RunFrames(benchmark::State& state, engine::Runtime& rt, Step afterFrame) {
     Report(state, seconds);
 }
 
-void BM_LevelFrameSimulated(benchmark::State& state) {
-    engine::Runtime rt;
-    engine::Screen::SetResolution(kWidth, kHeight);
-    BuildLevel();
-    rt.RunFrames(2);
-    RunFrames(state, rt, [] {});
+void BM_Level1FrameSimulated(benchmark::State& state) {
+    engine::Runtime rt(Options());
+    if (LoadLevel1(rt, state)) RunFrames(state, rt, [] {});
 }
 
-void BM_LevelFrameRendered(benchmark::State& state) {
+void BM_Level1FrameRendered(benchmark::State& state) {
     Offscreen& gl = Offscreen::Get();
     if (!gl.context) {
         state.SkipWithError((std::string("no offscreen OpenGL 3.3 context: ") + SDL_GetError()).c_str());
         return;
     }
-    engine::Runtime rt;
-    engine::Screen::SetResolution(kWidth, kHeight);
+    engine::Runtime rt(Options());
     engine::GlRenderer& renderer = rt.Module<engine::GlRenderer>();
-    BuildLevel();
-    rt.RunFrames(2);
-    state.SetLabel(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-    RunFrames(state, rt, [] { glFinish(); });
+    if (LoadLevel1(rt, state)) {
+        state.SetLabel(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+        RunFrames(state, rt, [] { glFinish(); });
+    }
     renderer.Release();
 }
 
 }  // namespace
 
-BENCHMARK(BM_LevelFrameSimulated)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_LevelFrameRendered)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Level1FrameSimulated)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Level1FrameRendered)->Unit(benchmark::kMillisecond)->UseRealTime();

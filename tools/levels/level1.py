@@ -25,10 +25,18 @@ def number(v):
     return int(v) if v == int(v) else v
 
 
+# The texture each colour stands for; dark stone is stone tinted darker.
+SURFACES = {DIRT: ("Dirt", None), GRASS: ("Grass", None), STONE: ("Stone", None), DARK_STONE: ("Stone", "#B4B4B4"),
+            WOOD: ("Wood", None), METAL: ("Metal", None)}
+
+
 def box(lo, hi, color, walkable=True):
     center = [number((a + b) / 2) for a, b in zip(lo, hi)]
     size = [number(b - a) for a, b in zip(lo, hi)]
-    block = {"center": center, "size": size, "color": color}
+    surface, tint = SURFACES[color]
+    block = {"center": center, "size": size, "surface": surface}
+    if tint:
+        block["color"] = tint
     if not walkable:
         block["walkable"] = False
     return block
@@ -162,6 +170,9 @@ def scene():
         # Light type 1: directional.
         {"name": "Sun", "rotation": [50, -30, 0],
          "components": [{"type": "Light", "fields": {"type": 1, "color": "#FFF4E0", "intensity": 1.1}}]},
+        # A light haze, so the far walls fade into the sky's horizon.
+        {"name": "Lighting", "components": [{"type": "SceneLighting", "fields": {"settings": {
+            "fog": True, "fogMode": 1, "fogStartDistance": 25, "fogEndDistance": 110}}}]},
         {"template": "Player", "position": [4, 1.1, 4], "rotation": [0, 45, 0]},
         enemies(),
         # Health for whoever fights their way into the north-east room.

@@ -181,6 +181,7 @@ void Weapon::SetUpFiring() {
     shotSpreadAmt = shotSpread;
     WeaponClips::SetSpeed(Model(), "Fire", fireAnimSpeed);
     attachmentManager.Set(id);
+    attachmentManager.Initialize();
     SetCurrentValues();
     CollectBankedAmmo();
 }

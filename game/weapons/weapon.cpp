@@ -185,6 +185,7 @@ void Weapon::SetUpFiring() {
     shotSpreadAmt = shotSpread;
     WeaponClips::SetSpeed(Model(), "Fire", fireAnimSpeed);
     attachmentManager.Set(id);
+    attachmentManager.Initialize();
     SetCurrentValues();
     CollectBankedAmmo();
 }

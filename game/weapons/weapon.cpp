@@ -119,6 +119,7 @@ void Weapon::Reflect(engine::Reflection<Weapon>& r) {
         .Field("addsToTotalWeaps", &Weapon::addsToTotalWeaps)
         .Field("dropWillDupe", &Weapon::dropWillDupe)
         .Field("weaponDropObj", &Weapon::weaponDropObj)
+        .Field("mySprite", &Weapon::mySprite)
         .Field("_values", &Weapon::_values)
         .Field("attachmentManager", &Weapon::attachmentManager)
         .Method("SetID", &Weapon::SetID);
@@ -184,6 +185,7 @@ void Weapon::SetUpFiring() {
     shotSpreadAmt = shotSpread;
     WeaponClips::SetSpeed(Model(), "Fire", fireAnimSpeed);
     attachmentManager.Set(id);
+    attachmentManager.Initialize();
     SetCurrentValues();
     CollectBankedAmmo();
 }

@@ -11,6 +11,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/reflection.h"
 #include "engine/math/types.h"
+#include "engine/render/sprite.h"
 #include "game/weapons/weapon_attachment_manager.h"
 #include "game/weapons/weapon_id.h"
 #include "game/weapons/weapon_type.h"
@@ -128,6 +129,7 @@ public:
     // Carrying, read by the weapon set.
     bool showAimingCrosshair = true, droppable = true, addsToTotalWeaps = true, dropWillDupe = false;
     engine::Template weaponDropObj;
+    std::shared_ptr<engine::Sprite> mySprite;  // the weapon's picture on the pause panel
 
     Values _values;  // the base values in the editor; the upgraded ones once the weapon started
     WeaponAttachmentManager attachmentManager;

@@ -19,8 +19,8 @@
 #include "game/player/fps_player.h"
 #include "game/player/fps_rigid_body_walker.h"
 #include "game/player/input_control.h"
-#include "game/player/named_fields.h"
 #include "game/player/smooth_mouse_look.h"
+#include "game/weapons/ironsights.h"
 #include "game/weapons/player_weapons.h"
 #include "game/weapons/weapon_clips.h"
 #include "game/weapons/weapon_stats.h"
@@ -165,12 +165,14 @@ void Weapon::TakeReferences() {
     engine::GameObject* body = player ? player->gameObject() : nullptr;
     FPSWalkerComponent = engine::Ref<FPSRigidBodyWalker>(body ? body->GetComponent<FPSRigidBodyWalker>() : nullptr);
     InputComponent = engine::Ref<InputControl>(body ? body->GetComponent<InputControl>() : nullptr);
-    IronsightsComponent = engine::Ref<engine::Component>(NamedFields::Find(body, "Ironsights"));
+    IronsightsComponent = engine::Ref<Ironsights>(body ? body->GetComponent<Ironsights>() : nullptr);
     capsule = engine::Ref<engine::CapsuleCollider>(body ? body->GetComponent<engine::CapsuleCollider>() : nullptr);
     engine::Camera* camera = engine::Camera::main();
     mainCamTransform = engine::Ref<engine::Transform>(camera ? camera->transform() : nullptr);
     engine::Transform* rig = camera ? camera->transform()->parent() : nullptr;
     MouseLookComponent = engine::Ref<SmoothMouseLook>(rig ? rig->gameObject()->GetComponent<SmoothMouseLook>() : nullptr);
+    aimingSmoothmouseLook =
+        IronsightsComponent ? IronsightsComponent->AimingSmoothMouseLookComponent : engine::Ref<SmoothMouseLook>();
     std::vector<engine::AudioSource*> sources;
     if (playerWeapons) sources = playerWeapons->gameObject()->GetComponents<engine::AudioSource>();
     firefx = engine::Ref<engine::AudioSource>(sources.size() > 0 ? sources[0] : nullptr);
@@ -266,7 +268,11 @@ void Weapon::FollowGunAngles() {
 
 void Weapon::SetReloading(bool value) {
     reloading = value;
-    if (IronsightsComponent) NamedFields::Set(IronsightsComponent.get(), "reloading", value);
+    if (IronsightsComponent) IronsightsComponent->reloading = value;
+}
+
+void Weapon::SetClimbMove(float value) {
+    if (IronsightsComponent) IronsightsComponent->climbMove = value;
 }
 
 engine::Animation* Weapon::Model() const {

@@ -30,6 +30,7 @@ namespace game {
 class FPSPlayer;
 class FPSRigidBodyWalker;
 class InputControl;
+class Ironsights;
 class PlayerWeapons;
 class SmoothMouseLook;
 class UIManager;
@@ -198,6 +199,7 @@ private:
 
     // The sight keeps the reload state too.
     void SetReloading(bool value);
+    void SetClimbMove(float value);
     void ReadReloadInput();
     bool SprintingTooHard() const;
     engine::Routine Reload();
@@ -225,8 +227,8 @@ private:
     engine::Ref<FPSPlayer> player;
     engine::Ref<FPSRigidBodyWalker> FPSWalkerComponent;
     engine::Ref<InputControl> InputComponent;
-    engine::Ref<SmoothMouseLook> MouseLookComponent;
-    engine::Ref<engine::Component> IronsightsComponent;
+    engine::Ref<SmoothMouseLook> MouseLookComponent, aimingSmoothmouseLook;  // both take the view climb
+    engine::Ref<Ironsights> IronsightsComponent;
     engine::Ref<engine::Transform> mainCamTransform;
     engine::Ref<engine::AudioSource> firefx, otherfx;
     engine::Ref<engine::CapsuleCollider> capsule;

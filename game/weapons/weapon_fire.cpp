@@ -282,7 +282,7 @@ void Weapon::WeaponKick() {
     }
     side *= 0.25f;
     up *= 0.125f;
-    if (!useViewClimb || !MouseLookComponent) return;
+    if (!useViewClimb) return;
     float climbUp = up * viewClimbUp;
     float climbSide = viewClimbRight + side * viewClimbSide;
     if (useRecoilIncrease) {
@@ -293,8 +293,12 @@ void Weapon::WeaponKick() {
         climbUp *= k / 6.f;
         climbSide *= k * 0.5f;
     }
-    if (viewClimbUp > 0.f) MouseLookComponent->recoilY += climbUp;
-    if (viewClimbSide > 0.f || viewClimbRight > 0.f) MouseLookComponent->recoilX += climbSide;
+    SmoothMouseLook* second = aimingSmoothmouseLook != MouseLookComponent ? aimingSmoothmouseLook.get() : nullptr;
+    for (SmoothMouseLook* look : {MouseLookComponent.get(), second}) {
+        if (!look) continue;
+        if (viewClimbUp > 0.f) look->recoilY += climbUp;
+        if (viewClimbSide > 0.f || viewClimbRight > 0.f) look->recoilX += climbSide;
+    }
 }
 
 void Weapon::FireProjectile(Vector3 target, Vector3 direction) {

@@ -5,10 +5,6 @@
 #include "engine/math/types.h"
 #include "game/enemies/base_enemy.h"
 
-namespace engine {
-class GameObject;
-}
-
 namespace game {
 
 // The foot soldier, and with type Spider the walking spider that blows itself up next to the player: it spots

@@ -19,10 +19,11 @@
 #include "game/player/fps_player.h"
 #include "game/player/fps_rigid_body_walker.h"
 #include "game/player/input_control.h"
-#include "game/player/named_fields.h"
 #include "game/player/smooth_mouse_look.h"
+#include "game/weapons/ironsights.h"
 #include "game/weapons/player_weapons.h"
 #include "game/weapons/weapon_clips.h"
+#include "game/weapons/weapon_effects.h"
 #include "game/weapons/weapon_stats.h"
 
 namespace game {
@@ -46,6 +47,7 @@ void Weapon::Reflect(engine::Reflection<Weapon>& r) {
         .Field("unlocked", &Weapon::unlocked)
         .Field("stats", &Weapon::stats)
         .Field("weaponMesh", &Weapon::weaponMesh)
+        .Field("muzzleFlash", &Weapon::muzzleFlash)
         .Field("ammo", &Weapon::ammo)
         .Field("bulletsPerClip", &Weapon::bulletsPerClip)
         .Field("bulletsLeft", &Weapon::bulletsLeft)
@@ -165,7 +167,8 @@ void Weapon::TakeReferences() {
     engine::GameObject* body = player ? player->gameObject() : nullptr;
     FPSWalkerComponent = engine::Ref<FPSRigidBodyWalker>(body ? body->GetComponent<FPSRigidBodyWalker>() : nullptr);
     InputComponent = engine::Ref<InputControl>(body ? body->GetComponent<InputControl>() : nullptr);
-    IronsightsComponent = engine::Ref<engine::Component>(NamedFields::Find(body, "Ironsights"));
+    IronsightsComponent = engine::Ref<Ironsights>(body ? body->GetComponent<Ironsights>() : nullptr);
+    WeaponEffectsComponent = engine::Ref<WeaponEffects>(engine::Object::FindObjectOfType<WeaponEffects>());
     capsule = engine::Ref<engine::CapsuleCollider>(body ? body->GetComponent<engine::CapsuleCollider>() : nullptr);
     engine::Camera* camera = engine::Camera::main();
     mainCamTransform = engine::Ref<engine::Transform>(camera ? camera->transform() : nullptr);
@@ -266,7 +269,7 @@ void Weapon::FollowGunAngles() {
 
 void Weapon::SetReloading(bool value) {
     reloading = value;
-    if (IronsightsComponent) NamedFields::Set(IronsightsComponent.get(), "reloading", value);
+    if (IronsightsComponent) IronsightsComponent->reloading = value;
 }
 
 engine::Animation* Weapon::Model() const {
@@ -284,6 +287,8 @@ bool Weapon::SprintClipPast(float normalized) const {
 bool Weapon::Switching() const { return playerWeapons && playerWeapons->switching; }
 
 bool Weapon::Zoomed() const { return player && player->zoomed; }
+
+bool Weapon::Submerged() const { return FPSWalkerComponent && FPSWalkerComponent->holdingBreath; }
 
 bool Weapon::Alive() const { return !player || player->hitPoints > 0.f; }
 

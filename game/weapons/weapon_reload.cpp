@@ -14,7 +14,7 @@
 #include "game/player/fps_player.h"
 #include "game/player/fps_rigid_body_walker.h"
 #include "game/player/input_control.h"
-#include "game/player/named_fields.h"
+#include "game/weapons/ironsights.h"
 #include "game/weapons/player_weapons.h"
 #include "game/weapons/weapon.h"
 #include "game/weapons/weapon_clips.h"
@@ -174,13 +174,13 @@ void Weapon::UpdateReadiness() {
     bool ready = true;
     if (walker && walker->hideWeapon) {
         if (walker->climbing && walker->lowerGunForClimb) {
-            NamedFields::Set(IronsightsComponent.get(), "climbMove", Melee() ? -1.4f : -0.4f);
+            if (IronsightsComponent) IronsightsComponent->climbMove = Melee() ? -1.4f : -0.4f;
             canShoot = false;
             sprintState = false;
             return;
         }
     } else if (walker) {
-        NamedFields::Set(IronsightsComponent.get(), "climbMove", 0.f);
+        if (IronsightsComponent) IronsightsComponent->climbMove = 0.f;
         const bool gunZoomed = Zoomed() && !Melee();
         ready = (!walker->sprintActive && !walker->prone) || reloading || walker->crouched || gunZoomed ||
                 walker->cancelSprint || (!walker->grounded && walker->jumping) || walker->fallingDistance > 0.75f ||

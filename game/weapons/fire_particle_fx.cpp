@@ -8,7 +8,9 @@ namespace {
 constexpr float kBurnSeconds = 1.f;
 }
 
-void fireParticleFX::Reflect(engine::Reflection<fireParticleFX>& r) { r.Method("OnEnabled", &fireParticleFX::OnEnabled); }
+void fireParticleFX::Reflect(engine::Reflection<fireParticleFX>& r) {
+    r.Method("OnEnabled", &fireParticleFX::OnEnabled);
+}
 
 void fireParticleFX::OnEnabled() { disableObject = StartRoutine("disableFX", disableFX()); }
 

@@ -277,9 +277,8 @@ void Ironsights::ZoomedView(float dt) {
     FPSWalker->zoomSpeed = true;
     if (zoomSfxState) PlaySights(sightsUpSnd, false);
     SetSensitivity(zoomSensitivity);
-    MoveBobToward({ZoomHorizontalBobAmount, ZoomVerticalBobAmount, ZoomBobPitchAmount, ZoomBobRollAmount,
-                   ZoomBobYawAmount, ZoomBobSpeed},
-                  dt);
+    MoveBobToward(
+        {ZoomHorizontalBobAmount, ZoomVerticalBobAmount, ZoomBobPitchAmount, ZoomBobRollAmount, ZoomBobYawAmount}, dt);
     const bool swimming = FPSWalker->swimming;
     SetBobSpeeds(ZoomBobSpeed * (swimming ? 0.5f : 1.f), ZoomBobSpeed * (swimming ? 0.25f : 0.5f));
     HandOverBob(dt);
@@ -304,8 +303,7 @@ void Ironsights::NormalView(float dt) {
     if (w.sprintActive && !sideways && in.moveY != 0.f && !w.cancelSprint && standing && !Zoomed() && !in.fireHold) {
         if (!w.grounded) DecayBob(dt);
         else MoveBobToward({SprintHorizontalBobAmount, SprintVerticalBobAmount, SprintBobPitchAmount,
-                            SprintBobRollAmount, SprintBobYawAmount, SprintBobSpeed},
-                           dt);
+                            SprintBobRollAmount, SprintBobYawAmount}, dt);
         SetBobSpeeds(SprintBobSpeed, SprintBobSpeed * 0.5f);
         HandOverBob(dt);
         nextPosZ = weapon->weaponSprintPosition.z;
@@ -315,19 +313,15 @@ void Ironsights::NormalView(float dt) {
         DecayBob(dt);
     } else if (standing) {
         const float roll = WalkBobRollAmount * (w.swimming ? 2.f : 1.f);
-        MoveBobToward({WalkHorizontalBobAmount, WalkVerticalBobAmount, WalkBobPitchAmount, roll, WalkBobYawAmount,
-                       WalkBobSpeed},
-                      dt);
+        MoveBobToward({WalkHorizontalBobAmount, WalkVerticalBobAmount, WalkBobPitchAmount, roll, WalkBobYawAmount}, dt);
         SetBobSpeeds(WalkBobSpeed * (w.swimming ? 0.5f : 1.f), WalkBobSpeed * (w.swimming ? 0.25f : 0.5f));
     } else if (w.crouched) {
         MoveBobToward({CrouchHorizontalBobAmount, CrouchVerticalBobAmount, CrouchBobPitchAmount, CrouchBobRollAmount,
-                       CrouchBobYawAmount, CrouchBobSpeed},
-                      dt);
+                       CrouchBobYawAmount}, dt);
         SetBobSpeeds(CrouchBobSpeed, CrouchBobSpeed * 0.5f);
     } else if (w.prone) {
         MoveBobToward({ProneHorizontalBobAmount, ProneVerticalBobAmount, ProneBobPitchAmount, ProneBobRollAmount,
-                       ProneBobYawAmount, ProneBobSpeed},
-                      dt);
+                       ProneBobYawAmount}, dt);
         SetBobSpeeds(ProneBobSpeed, ProneBobSpeed * 0.5f);
         const bool still = std::fabs(in.moveX) <= 0.15f && std::fabs(in.moveY) <= 0.15f;
         nextPosZ = still ? 0.f : 0.02f;

@@ -90,9 +90,9 @@ public:
     void Update() override;
 
 private:
-    // One stance's bob: the five amounts the rig moves toward and its vertical speed.
+    // One stance's bob: the five amounts the rig moves toward.
     struct Bob {
-        float horizontal, vertical, pitch, roll, yaw, speed;
+        float horizontal, vertical, pitch, roll, yaw;
     };
 
     bool Zoomed() const;

@@ -23,6 +23,7 @@
 #include "game/weapons/ironsights.h"
 #include "game/weapons/player_weapons.h"
 #include "game/weapons/weapon_clips.h"
+#include "game/weapons/weapon_effects.h"
 #include "game/weapons/weapon_stats.h"
 
 namespace game {
@@ -46,6 +47,7 @@ void Weapon::Reflect(engine::Reflection<Weapon>& r) {
         .Field("unlocked", &Weapon::unlocked)
         .Field("stats", &Weapon::stats)
         .Field("weaponMesh", &Weapon::weaponMesh)
+        .Field("muzzleFlash", &Weapon::muzzleFlash)
         .Field("ammo", &Weapon::ammo)
         .Field("bulletsPerClip", &Weapon::bulletsPerClip)
         .Field("bulletsLeft", &Weapon::bulletsLeft)
@@ -166,6 +168,7 @@ void Weapon::TakeReferences() {
     FPSWalkerComponent = engine::Ref<FPSRigidBodyWalker>(body ? body->GetComponent<FPSRigidBodyWalker>() : nullptr);
     InputComponent = engine::Ref<InputControl>(body ? body->GetComponent<InputControl>() : nullptr);
     IronsightsComponent = engine::Ref<Ironsights>(body ? body->GetComponent<Ironsights>() : nullptr);
+    WeaponEffectsComponent = engine::Ref<WeaponEffects>(engine::Object::FindObjectOfType<WeaponEffects>());
     capsule = engine::Ref<engine::CapsuleCollider>(body ? body->GetComponent<engine::CapsuleCollider>() : nullptr);
     engine::Camera* camera = engine::Camera::main();
     mainCamTransform = engine::Ref<engine::Transform>(camera ? camera->transform() : nullptr);
@@ -290,6 +293,8 @@ bool Weapon::SprintClipPast(float normalized) const {
 bool Weapon::Switching() const { return playerWeapons && playerWeapons->switching; }
 
 bool Weapon::Zoomed() const { return player && player->zoomed; }
+
+bool Weapon::Submerged() const { return FPSWalkerComponent && FPSWalkerComponent->holdingBreath; }
 
 bool Weapon::Alive() const { return !player || player->hitPoints > 0.f; }
 

@@ -34,6 +34,7 @@ class Ironsights;
 class PlayerWeapons;
 class SmoothMouseLook;
 class UIManager;
+class WeaponEffects;
 class WeaponStats;
 
 // A weapon the player holds: guns, bows, wands, blades and bare hands. It turns the fire input into shots
@@ -54,6 +55,7 @@ public:
     bool unlocked = false;
     std::shared_ptr<WeaponStats> stats;
     engine::Ref<engine::GameObject> weaponMesh;  // the animated model
+    engine::Ref<engine::Transform> muzzleFlash;  // where shots leave the barrel
 
     int ammo = 150;  // reserve outside the clip
     int bulletsPerClip = 30;
@@ -219,6 +221,7 @@ private:
     bool SprintClipPast(float normalized) const;
     bool Switching() const;
     bool Zoomed() const;
+    bool Submerged() const;  // the player is under water
     bool Alive() const;
     void PlayOther(const std::shared_ptr<engine::AudioClip>& clip, float pitch);
 
@@ -229,6 +232,7 @@ private:
     engine::Ref<InputControl> InputComponent;
     engine::Ref<SmoothMouseLook> MouseLookComponent, aimingSmoothmouseLook;  // both take the view climb
     engine::Ref<Ironsights> IronsightsComponent;
+    engine::Ref<WeaponEffects> WeaponEffectsComponent;
     engine::Ref<engine::Transform> mainCamTransform;
     engine::Ref<engine::AudioSource> firefx, otherfx;
     engine::Ref<engine::CapsuleCollider> capsule;

@@ -10,6 +10,7 @@
 #include "engine/physics/raycast_hit.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_emitter.h"
+#include "game/core/locator.h"
 #include "game/weapons/player_weapons.h"
 #include "game/weapons/weapon.h"
 
@@ -121,10 +122,9 @@ void WeaponEffects::Reflect(engine::Reflection<WeaponEffects>& r) {
         .Field("hitVolumeAmt", &W::hitVolumeAmt);
 }
 
-// The effects sit beside the weapon set under the player, not under it.
-void WeaponEffects::Start() {
-    PlayerWeaponsComponent = transform()->root()->gameObject()->GetComponentInChildren<PlayerWeapons>(true);
-}
+// The player's pieces leave their common root once the level starts, so the weapon set comes from the
+// registry rather than from under this object.
+void WeaponEffects::Start() { PlayerWeaponsComponent = Locator::Get<PlayerWeapons>(); }
 
 void WeaponEffects::BulletTracers(engine::Vector3 direction, const engine::Transform* MuzzleFlashTransform,
                                   bool submerged) {

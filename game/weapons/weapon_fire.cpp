@@ -26,6 +26,7 @@
 #include "game/weapons/mine_explosion.h"
 #include "game/weapons/weapon.h"
 #include "game/weapons/weapon_clips.h"
+#include "game/weapons/weapon_effects.h"
 
 namespace game {
 
@@ -163,6 +164,8 @@ engine::Routine Weapon::FireOneShot() {
     }
     for (int pellet = 0; pellet < projectileCount; ++pellet) {
         const Vector3 direction = engine::VectorMath::Normalize(SprayDirection());
+        if (shootsArrows && WeaponEffectsComponent)
+            WeaponEffectsComponent->ArrowTracers(direction, muzzleFlash.get(), Submerged());
         if (swing) CastMelee(direction);
         else CastPellet(direction);
     }
@@ -231,7 +234,17 @@ void Weapon::HitObject(const engine::RaycastHit& hit, Vector3 direction) {
     if (hit.rigidbody && hit.rigidbody->useGravity)
         hit.rigidbody->AddForceAtPosition(force * direction / (Time::fixedDeltaTime() * 100.f), hit.point);
     DamageByLayer(hit.collider->gameObject(), direction);
-    if (hit.collider->CompareTag("Flesh")) ++hitCount;
+    const bool flesh = hit.collider->CompareTag("Flesh");
+    if (flesh) ++hitCount;
+    if (!WeaponEffectsComponent) return;
+    if (!Melee() && !shootsArrows) WeaponEffectsComponent->BulletTracers(direction, muzzleFlash.get(), Submerged());
+    // One flesh impact per shot, however many pellets find the body.
+    if (flesh) {
+        if (hitCount == 1) WeaponEffectsComponent->ImpactEffects(hit);
+        return;
+    }
+    WeaponEffectsComponent->ImpactEffects(hit);
+    WeaponEffectsComponent->BulletMarks(hit);
 }
 
 void Weapon::DamageByLayer(engine::GameObject* target, Vector3 direction) {

@@ -15,6 +15,8 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_filter.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/texture_2d.h"
 #include "engine/services/files.h"
@@ -141,9 +143,31 @@ struct Sample {
     Look look;
 };
 
+// Whether a camera drawn after the main one (the held weapon's) puts one of its meshes at the pixel or near it,
+// near enough to allow for the sway and bob of the window build's own clock.
+bool HeldWeaponNear(float x, float y) {
+    constexpr float kMargin = 12.f;
+    for (Camera* view : Camera::allCameras()) {
+        if (view == Camera::main()) continue;
+        for (MeshFilter* filter : Object::FindObjectsOfType<MeshFilter>()) {
+            if (!filter->sharedMesh || !view->Draws(*filter->gameObject())) continue;
+            const Transform* t = filter->transform();
+            for (Vector2 d : {Vector2(0, 0), Vector2(kMargin, 0), Vector2(-kMargin, 0), Vector2(0, kMargin),
+                              Vector2(0, -kMargin)}) {
+                const Ray ray = view->ScreenPointToRay(Vector3(x + d.x, y + d.y, 0.f));
+                float distance = 0.f;
+                if (filter->sharedMesh->bounds().IntersectRay(
+                        Ray(t->InverseTransformPoint(ray.origin), t->InverseTransformVector(ray.direction)), distance))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
 // Rays from the camera through a grid of pixels: where one leaves the level it should see sky, where it meets a
-// block near enough to be clear of the haze, that block's surface. Pixels under the HUD, and those whose
-// neighbours see something else (an edge, which a pixel's shift would cross), are left out.
+// block near enough to be clear of the haze, that block's surface. Pixels under the HUD or the held weapon, and
+// those whose neighbours see something else (an edge, which a pixel's shift would cross), are left out.
 std::vector<Sample> WorldSamples() {
     std::vector<Rect> overlay;
     for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder())
@@ -176,6 +200,7 @@ std::vector<Sample> WorldSamples() {
         for (int x = 20; x < kWidth; x += 40) {
             bool covered = false;
             for (const Rect& r : overlay) covered = covered || r.Contains(Vector2(x, y));
+            covered = covered || HeldWeaponNear(x, y);
             Look look, near;
             if (covered || !lookAt(x, y, look)) continue;
             bool edge = false;

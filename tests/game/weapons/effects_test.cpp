@@ -155,7 +155,8 @@ TEST(WeaponEffects, ShotsLeaveBubblesBehindTheMuzzleUnderWaterAndATrailAheadOfIt
             engine::ParticleEmitter* shown = submerged ? bubbles : trail;
             EXPECT_GT(shown->particleCount(), 0);
             EXPECT_EQ((submerged ? trail : bubbles)->particleCount(), 0);
-            EffectsWorld::ExpectAt(shown->transform(), Vector3(1.f, 2.f, 3.f) + Vector3(submerged ? -0.2f : 0.5f, 0.f, 0.f));
+            const float along = submerged ? -0.2f : 0.5f;  // the muzzle's forward is +x
+            EffectsWorld::ExpectAt(shown->transform(), Vector3(1.f + along, 2.f, 3.f));
             EXPECT_NEAR(glm::distance(shown->transform()->forward(), direction), 0.f, 1e-4f);
         }
     }
@@ -174,7 +175,8 @@ TEST(WeaponEffects, AnImpactPutsEachPartWhereItsNameSaysTurnedToTheSurfaceAndBur
     EffectsWorld::ExpectAt(w.Part("MetalImpact", "HitSpark2"), p + n * 0.075f);
     EffectsWorld::ExpectAt(w.Part("MetalImpact", "FastSmoke"), p);
     EXPECT_NEAR(glm::distance(w.Part("MetalImpact", "HitSpark")->up(), n), 0.f, 1e-4f);
-    for (const char* part : {"HitSpark", "HitSpark2", "FastSmoke"}) EXPECT_GT(EffectsWorld::Particles(w.Part("MetalImpact", part)), 0) << part;
+    for (const char* part : {"HitSpark", "HitSpark2", "FastSmoke"})
+        EXPECT_GT(EffectsWorld::Particles(w.Part("MetalImpact", part)), 0) << part;
 
     w.fx->ImpactEffects(EffectsWorld::Hit(EffectsWorld::Wall("Flesh", 13)));
     EffectsWorld::ExpectAt(w.Part("FleshImpact", "BloodSplatter"), p - Vector3(0.f, 0.f, 0.4f));

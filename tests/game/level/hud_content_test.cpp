@@ -143,7 +143,7 @@ TEST_F(HudContentTest, TheDifficultyPopupChoosesOneRangeAndPlaysTheNextLevelThro
     popup->Open();
     rt.RunFrames(1);
     EXPECT_EQ(popup->title->text, "关卡 2");
-    EXPECT_EQ(popup->imageWeapon->sprite, engine::Assets::Load<engine::Sprite>("RewardShotgunLocked"));
+    EXPECT_EQ(popup->imageWeapon->sprite, engine::Assets::Load<engine::Sprite>("WeaponShotgunLocked"));
     Tap("DifficultyCanvas/Panel/Ranges/Hard");
     Tap("DifficultyCanvas/Panel/Ranges/Easy");
     for (const char* range : {"Easy", "Medium", "Hard"}) {

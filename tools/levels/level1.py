@@ -150,6 +150,15 @@ SOLDIERS = [(10, 0, 38), (38, 0, 38), (24, 2, 24), (42, 1, 10), (12, 0, 23)]
 SPIDERS = [(24, 0, 41)]
 
 
+# Pistol rounds where the fights are: by the west cover, in both rooms, on the plateau and on the terrace.
+AMMO = [(8, 0, 18), (6, 0, 42), (20, 1, 26), (42, 0, 34), (44, 1, 6)]
+
+
+def pickups():
+    return {"name": "Pickups", "children": [{"template": "pickups/M1911Ammo", "name": f"Pistol Rounds {i + 1}",
+                                             "position": list(p)} for i, p in enumerate(AMMO)]}
+
+
 def enemies():
     """The enemy manager: every enemy of the level is its direct child, and the level ends when none is left."""
     children = [{"template": "enemies/Soldier", "name": f"Soldier{i + 1}", "position": list(p)}
@@ -175,6 +184,7 @@ def scene():
             "fog": True, "fogMode": 1, "fogStartDistance": 25, "fogEndDistance": 110}}}]},
         {"template": "Player", "position": [4, 1.1, 4], "rotation": [0, 45, 0]},
         enemies(),
+        pickups(),
         # Health for whoever fights their way into the north-east room.
         {"template": "hazards/HealZone", "position": [41, 1, 41]},
         {"template": "CubePickupManager"},

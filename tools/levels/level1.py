@@ -168,6 +168,23 @@ def enemies():
     return {"name": "EnemyManager", "components": [{"type": "EnemyManager"}], "children": children}
 
 
+def balance():
+    """Raises the pickups, the soldiers' guns, every enemy's health and the walker's speeds by the balance
+    percentages before the level's first frame."""
+    soldiers = [f"EnemyManager/Soldier{i + 1}" for i in range(len(SOLDIERS))]
+    every_enemy = soldiers + [f"EnemyManager/Spider{i + 1}" for i in range(len(SPIDERS))]
+    return {"type": "LevelBalanceManager", "fields": {
+        "ammoPickupsParent": {"ref": "Pickups"},
+        "enemiesParent": {"ref": "EnemyManager"},
+        "FPSPlayer": {"ref": "FPS Player"},
+        "ammoPickupsC17": [{"ref": f"Pickups/Pistol Rounds {i + 1}", "component": "AmmoPickupC17"}
+                           for i in range(len(AMMO))],
+        "enemiesWeapon": [{"ref": f"{s}/Gun", "component": "EnemyWeapon"} for s in soldiers],
+        "enemiesStats": [{"ref": e, "component": "Stats"} for e in every_enemy],
+        "ridigBodyWalker": {"ref": "FPS Player/Player", "component": "FPSRigidBodyWalker"},
+    }}
+
+
 def scene():
     return {"objects": [
         {"name": "Geometry", "children": [
@@ -188,7 +205,7 @@ def scene():
         # Health for whoever fights their way into the north-east room.
         {"template": "hazards/HealZone", "position": [41, 1, 41]},
         {"template": "CubePickupManager"},
-        {"name": "Level Flow", "components": [{"type": "LoadLevelAdditive"}, {"type": "EnemyCounter"}]},
+        {"name": "Level Flow", "components": [{"type": "LoadLevelAdditive"}, {"type": "EnemyCounter"}, balance()]},
     ]}
 
 

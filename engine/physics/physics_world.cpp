@@ -999,8 +999,8 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
 };
 
 struct OverlapCollector : btCollisionWorld::ContactResultCallback {
-    OverlapCollector(const PhysicsWorld& w, const QueryFilter& f, const btCollisionObject* probe)
-        : world(w), filter(f), probe(probe) {}
+    // For a cast it also keeps the single triangles touched, so ForCast can leave out only those.
+    OverlapCollector(const PhysicsWorld& w, const QueryFilter& f, bool forCast) : world(w), filter(f), forCast(forCast) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override { return CoarseAccept(filter, proxy); }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int part0, int index0,
                              const btCollisionObjectWrapper* w1, int part1, int index1) override {
@@ -1011,7 +1011,7 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
         Collider* c = world.ColliderOf(other->getCollisionObject(), index);
         if (!Admits(world, filter, c)) return 0;
         if (std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
-        if (other->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE)
+        if (forCast && other->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE)
             triangles.push_back(TriangleOf(c, *other, part, index));
         return 0;
     }
@@ -1025,7 +1025,8 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
     }
     const PhysicsWorld& world;
     QueryFilter filter;
-    const btCollisionObject* probe;
+    bool forCast;
+    const btCollisionObject* probe = nullptr;  // set by ContactTest
     std::vector<Collider*> found;
     std::vector<TouchedTriangle> triangles;
 };
@@ -1073,7 +1074,7 @@ std::vector<SweepHit> PhysicsWorld::Sweep(const btConvexShape& shape, const btTr
     SyncTransforms();
     StartOverlaps skip;
     if (options.skipStartOverlaps) {
-        OverlapCollector start(*this, filter, nullptr);
+        OverlapCollector start(*this, filter, true);
         ContactTest(bt_->world, shape, from, start);
         skip = start.ForCast();
     }
@@ -1087,7 +1088,7 @@ std::vector<SweepHit> PhysicsWorld::Sweep(const btConvexShape& shape, const btTr
 std::vector<Collider*> PhysicsWorld::Overlap(const btCollisionShape& shape, const btTransform& pose,
                                              const QueryFilter& filter) {
     SyncTransforms();
-    OverlapCollector cb(*this, filter, nullptr);
+    OverlapCollector cb(*this, filter, false);
     ContactTest(bt_->world, shape, pose, cb);
     return cb.found;
 }

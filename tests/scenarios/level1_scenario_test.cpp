@@ -19,6 +19,8 @@
 #include "game/core/locator.h"
 #include "game/core/scene_management.h"
 #include "game/frontend/ui_manager.h"
+#include "game/enemies/enemy_weapon.h"
+#include "game/level/balance_central.h"
 #include "game/level/enemy_counter.h"
 #include "game/level/i_level_player.h"
 #include "game/level/point_system_manager.h"
@@ -26,6 +28,8 @@
 #include "game/level/time_manager.h"
 #include "game/player/fps_player.h"
 #include "game/player/fps_rigid_body_walker.h"
+#include "game/player/stats.h"
+#include "game/weapons/ammo_pickup_c17.h"
 #include "tests/engine/services/temp_folder.h"
 #include "tests/support/scripted_player.h"
 
@@ -185,6 +189,24 @@ TEST_F(Level1Scenario, ScriptedPlayerWinsFromTheSplash) {
     EXPECT_EQ(run.contentErrors, 0);
 
     EXPECT_EQ(PlayLevel1(again.path()).finalScore, run.finalScore) << "the same run scored differently";
+}
+
+// Level 1 hands its pickups, the soldiers' guns, every enemy's health and the walker to the balance.
+TEST_F(Level1Scenario, TheBalanceRaisesTheLevelsPickupsEnemiesAndPlayer) {
+    Game g(folder.path());
+    g.rt.RunFrames(2);
+    game::BalanceCentral::instance()->UseNewSettings(
+        R"({"numberOfClips": 0, "ammoDrops": 50, "aiDamage": 50, "aiHealthPoints": 50, "healthPacks": 0, "playerSpeed": 50})");
+    SceneManager::LoadScene("Level1");
+    g.rt.RunFrames(2);
+    Transform* level = g.Enemies();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(GameObject::Find("Pistol Rounds 1")->GetComponent<game::AmmoPickupC17>()->ammoToAdd, 21);
+    EXPECT_FLOAT_EQ(level->Find("Soldier1")->gameObject()->GetComponent<game::Stats>()->maxHealth, 150.f);
+    EXPECT_FLOAT_EQ(level->Find("Spider1")->gameObject()->GetComponent<game::Stats>()->maxHealth, 60.f);
+    EXPECT_FLOAT_EQ(level->Find("Soldier5/Gun")->gameObject()->GetComponent<game::EnemyWeapon>()->damage, 3.f);
+    EXPECT_FLOAT_EQ(game::Locator::Get<game::FPSRigidBodyWalker>()->walkSpeed, 6.f);
+    EXPECT_EQ(Content::errorCount(), 0);
 }
 
 // Neither a damaged preference file nor a level without its cube pool keeps the player from the result screen.

@@ -150,6 +150,15 @@ SOLDIERS = [(10, 0, 38), (38, 0, 38), (24, 2, 24), (42, 1, 10), (12, 0, 23)]
 SPIDERS = [(24, 0, 41)]
 
 
+# Pistol rounds where the fights are: by the west cover, in both rooms, on the plateau and on the terrace.
+AMMO = [(8, 0, 18), (6, 0, 42), (20, 1, 26), (42, 0, 34), (44, 1, 6)]
+
+
+def pickups():
+    return {"name": "Pickups", "children": [{"template": "pickups/M1911Ammo", "name": f"Pistol Rounds {i + 1}",
+                                             "position": list(p)} for i, p in enumerate(AMMO)]}
+
+
 def enemies():
     """The enemy manager: every enemy of the level is its direct child, and the level ends when none is left."""
     children = [{"template": "enemies/Soldier", "name": f"Soldier{i + 1}", "position": list(p)}
@@ -157,6 +166,23 @@ def enemies():
     children += [{"template": "enemies/SpiderWalker", "name": f"Spider{i + 1}", "position": list(p)}
                  for i, p in enumerate(SPIDERS)]
     return {"name": "EnemyManager", "components": [{"type": "EnemyManager"}], "children": children}
+
+
+def balance():
+    """Raises the pickups, the soldiers' guns, every enemy's health and the walker's speeds by the balance
+    percentages before the level's first frame."""
+    soldiers = [f"EnemyManager/Soldier{i + 1}" for i in range(len(SOLDIERS))]
+    every_enemy = soldiers + [f"EnemyManager/Spider{i + 1}" for i in range(len(SPIDERS))]
+    return {"type": "LevelBalanceManager", "fields": {
+        "ammoPickupsParent": {"ref": "Pickups"},
+        "enemiesParent": {"ref": "EnemyManager"},
+        "FPSPlayer": {"ref": "FPS Player"},
+        "ammoPickupsC17": [{"ref": f"Pickups/Pistol Rounds {i + 1}", "component": "AmmoPickupC17"}
+                           for i in range(len(AMMO))],
+        "enemiesWeapon": [{"ref": f"{s}/Gun", "component": "EnemyWeapon"} for s in soldiers],
+        "enemiesStats": [{"ref": e, "component": "Stats"} for e in every_enemy],
+        "ridigBodyWalker": {"ref": "FPS Player/Player", "component": "FPSRigidBodyWalker"},
+    }}
 
 
 def scene():
@@ -175,10 +201,11 @@ def scene():
             "fog": True, "fogMode": 1, "fogStartDistance": 25, "fogEndDistance": 110}}}]},
         {"template": "Player", "position": [4, 1.1, 4], "rotation": [0, 45, 0]},
         enemies(),
+        pickups(),
         # Health for whoever fights their way into the north-east room.
         {"template": "hazards/HealZone", "position": [41, 1, 41]},
         {"template": "CubePickupManager"},
-        {"name": "Level Flow", "components": [{"type": "LoadLevelAdditive"}, {"type": "EnemyCounter"}]},
+        {"name": "Level Flow", "components": [{"type": "LoadLevelAdditive"}, {"type": "EnemyCounter"}, balance()]},
     ]}
 
 

@@ -11,7 +11,6 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/transform.h"
 #include "engine/input/screen.h"
-#include "engine/physics/block_world_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"

@@ -44,6 +44,7 @@ engine::RawImage* PainFade::MakeOverlay(engine::GameObject* holder, engine::Colo
     auto* image = FullScreen("Pain", screen->transform())->AddComponent<engine::RawImage>();
     image->texture = engine::Assets::NameOf(texture);
     image->color = color;
+    image->raycastTarget = false;  // a tint over the screen, never in the way of a tap
     return image;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/reflection.h"
 #include "engine/math/types.h"
+#include "engine/render/sprite.h"
 #include "game/weapons/weapon_attachment_manager.h"
 #include "game/weapons/weapon_id.h"
 #include "game/weapons/weapon_type.h"
@@ -128,6 +129,7 @@ public:
     // Carrying, read by the weapon set.
     bool showAimingCrosshair = true, droppable = true, addsToTotalWeaps = true, dropWillDupe = false;
     engine::Template weaponDropObj;
+    std::shared_ptr<engine::Sprite> mySprite;  // the weapon's picture on the pause panel
 
     Values _values;  // the base values in the editor; the upgraded ones once the weapon started
     WeaponAttachmentManager attachmentManager;
@@ -165,7 +167,6 @@ public:
     void ShowImpact(engine::Vector3 position);
     // Ends a running reload without loading (a switch or a raise); a shell reload returns to its rest pose.
     void StopReload();
-    void SetReloading(bool value);
 
     void Start() override;
     void OnEnable() override;
@@ -173,8 +174,6 @@ public:
     void FixedUpdate() override;
 
 private:
-    friend class PlayerWeapons;
-
     void TakeReferences();
     void SetUpFiring();
     void SetUpAmmunition();
@@ -197,6 +196,8 @@ private:
     engine::Routine _FireProjectile(engine::Vector3 target, engine::Vector3 direction);
     engine::Routine HideProjectile();
 
+    // The sight keeps the reload state too.
+    void SetReloading(bool value);
     void ReadReloadInput();
     bool SprintingTooHard() const;
     engine::Routine Reload();

@@ -12,12 +12,16 @@
 #include "engine/input/input.h"
 #include "engine/input/scripted_input.h"
 #include "engine/math/quaternion_math.h"
+#include "engine/services/player_prefs.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/world/block_world.h"
 #include "game/core/data.h"
 #include "game/core/locator.h"
 #include "game/core/scene_management.h"
 #include "game/frontend/ui_manager.h"
+#include "game/level/time_manager.h"
 #include "game/player/fps_player.h"
 #include "game/player/fps_rigid_body_walker.h"
 
@@ -87,6 +91,52 @@ TEST_F(SaveMeScenario, AFallIsSavedByAWatchedVideoAndTheNextDeathDeclinedGoesToL
     in.Tap(KeyCode::Escape);
     ASSERT_TRUE(rt.RunUntil([&] { return game::SceneManagement::Name() == "LevelSelect"; }, 2.f));
     EXPECT_FALSE(Panel()->activeSelf());
+    EXPECT_EQ(Content::errorCount(), 0);
+    EXPECT_EQ(log.Count(LogType::Error), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The pause button of the HUD's touch controls in a level: the panel shows the mission and the weapon in
+// hand, and resuming gives the time back.
+TEST(PauseScenario, ThePauseButtonOpensThePanelAndResumeGivesTheGameBack) {
+    Runtime rt;
+    ScriptedInput& in = Input::Scripted();
+    LogCapture log;
+    PlayerPrefs::SetInt("touch", 1);
+    std::string error;
+    ASSERT_TRUE(Content::Install(error)) << error;
+    SceneManager::LoadScene("Splash");
+    rt.RunFrames(2);
+    SceneManager::RegisterScene("Level1", BuildLedge);
+    SceneManager::LoadScene("Level1");
+    rt.RunSeconds(3.f);
+    Transform* ui = game::UIManager::instance()->transform();
+    auto tap = [&](const char* path) {
+        auto* button = static_cast<RectTransform*>(ui->Find(path));
+        ASSERT_NE(button, nullptr) << path;
+        in.TouchDown(3, button->worldRect().center());
+        rt.RunFrames(1);
+        in.TouchUp(3);
+        rt.RunFrames(2);
+    };
+    tap("GamePlayCanvas/Buttons/PauseButton");
+    GameObject* panel = ui->Find("Pause")->gameObject();
+    ASSERT_TRUE(panel->activeSelf());
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.f);
+    auto text = [&](const char* path) { return ui->Find(path)->gameObject()->GetComponent<Text>()->text; };
+    EXPECT_EQ(text("Pause/Panel/Mission"), "Finish this level within " + game::TimeManager::FormatTimeRequire(0) +
+                                               " to win this weapon");
+    EXPECT_EQ(text("Pause/Panel/Weapons/Name"), "") << "the level starts bare-handed";
+    tap("Pause/Panel/Weapons/RightButton");
+    EXPECT_EQ(text("Pause/Panel/Weapons/Name"), "Machete");
+    EXPECT_TRUE(ui->Find("Pause/Panel/Reward")->gameObject()->GetComponent<Image>()->enabled());
+
+    tap("Pause/Panel/Resume");
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.f);
     EXPECT_EQ(Content::errorCount(), 0);
     EXPECT_EQ(log.Count(LogType::Error), 0);
 }

@@ -82,8 +82,8 @@ void main() {
 }
 )";
 
-// Compiled twice: with POINT_LIGHTS for views with point lights near, and without, as a software renderer runs
-// a loop's code on every pixel even when it goes round no times.
+// Compiled twice: with POINT_LIGHTS for scenes with point lights, and without, as a software renderer runs a
+// loop's code on every pixel even when it goes round no times.
 const char* kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
@@ -131,7 +131,6 @@ void main() {
 }
 )";
 
-// The sky behind everything: overhead colour fading to the horizon's, by the view ray's height.
 // The sky behind everything: overhead colour fading to the horizon's, by the view ray's height. The ray toward a
 // far-plane point, scaled by its w, is linear across the screen, so the corners' rays interpolate exactly and each
 // pixel only normalises its own.

@@ -111,9 +111,15 @@ bool ParseArgs(int argc, char** argv, Options& out, std::string& error) {
     return error.empty();
 }
 
-bool Done(const engine::Runtime& rt, const Options& o) {
-    if (o.frames) return engine::Time::frameCount() >= *o.frames;
-    if (o.seconds) return rt.clock.unscaledTime >= *o.seconds - 1e-9;
+// Frames and seconds count from the scene asked for, after the boot's own frames.
+struct RunStart {
+    int frame = 0;
+    double time = 0.0;
+};
+
+bool Done(const engine::Runtime& rt, const Options& o, RunStart start) {
+    if (o.frames) return engine::Time::frameCount() - start.frame >= *o.frames;
+    if (o.seconds) return rt.clock.unscaledTime - start.time >= *o.seconds - 1e-9;
     return false;
 }
 
@@ -154,11 +160,12 @@ int main(int argc, char** argv) {
     }
     if (engine::SceneManager::GetActiveScene().name != scene)
         return Fail("content error: scene '" + scene + "' couldn't be loaded", 1);
+    const RunStart start{engine::Time::frameCount(), rt.clock.unscaledTime};
     if (options.headless) {
         RunHeadless(rt, options);
     } else {
         rt.Module<app::MouseCapture>();  // the pointer rule matters only where there is a pointer
-        if (!engine::WindowDriver::Run(rt, options.window, [&] { return Done(rt, options); }, error))
+        if (!engine::WindowDriver::Run(rt, options.window, [&] { return Done(rt, options, start); }, error))
             return Fail(error, 1);
     }
     engine::Application::Quit();

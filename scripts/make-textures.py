@@ -27,7 +27,7 @@ def plain(x, y):
 
 
 def grass_top(x, y):
-    c = noisy((98, 160, 60), 0.12)
+    c = noisy((82, 136, 50), 0.12)
     return shade(c, 0.8) if rng.random() < 0.08 else c
 
 

@@ -82,8 +82,8 @@ void main() {
 }
 )";
 
-// Compiled twice: with POINT_LIGHTS for views with point lights near, and without, as a software renderer runs
-// a loop's code on every pixel even when it goes round no times.
+// Compiled twice: with POINT_LIGHTS for scenes with point lights, and without, as a software renderer runs a
+// loop's code on every pixel even when it goes round no times.
 const char* kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
@@ -131,27 +131,29 @@ void main() {
 }
 )";
 
-// The sky behind everything: overhead colour fading to the horizon's, by the view ray's height.
+// The sky behind everything: overhead colour fading to the horizon's, by the view ray's height. The ray toward a
+// far-plane point, scaled by its w, is linear across the screen, so the corners' rays interpolate exactly and each
+// pixel only normalises its own.
 const char* kSkyVertex = R"(#version 330 core
-out vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uEye;
+out vec3 vRay;
 void main() {
     vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-    vNdc = corner;
+    vec4 far = uInverseViewProjection * vec4(corner, 1.0, 1.0);
+    vRay = far.xyz - uEye * far.w;
     gl_Position = vec4(corner, 1.0, 1.0);
 }
 )";
 
 const char* kSkyFragment = R"(#version 330 core
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
+in vec3 vRay;
 uniform vec3 uSkyColor;
 uniform vec3 uHorizonColor;
 out vec4 fragColor;
 void main() {
-    vec4 near = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
-    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-    vec3 ray = normalize(far.xyz / far.w - near.xyz / near.w);
-    fragColor = vec4(mix(uHorizonColor, uSkyColor, smoothstep(0.0, 0.6, ray.y)), 1.0);
+    float height = vRay.y * inversesqrt(dot(vRay, vRay));
+    fragColor = vec4(mix(uHorizonColor, uSkyColor, smoothstep(0.0, 0.6, height)), 1.0);
 }
 )";
 
@@ -351,11 +353,12 @@ void GlRenderer::DrawCamera(const Camera& camera) {
 
 // Drawn after the solid world at the far plane, so only the pixels it left get shaded; as nothing was drawn
 // there, the colour needs no clear. In fog the horizon takes the fog's colour, and far blocks melt into the sky.
-void GlRenderer::DrawSky(const Matrix4x4& viewProjection) {
+void GlRenderer::DrawSky(const Matrix4x4& viewProjection, Vector3 eye) {
     if (!sky_->valid()) return;
     const RenderSettings& settings = RenderSettings::Current();
     sky_->Use();
     sky_->Set("uInverseViewProjection", glm::inverse(viewProjection));
+    sky_->Set("uEye", eye);
     sky_->Set("uSkyColor", Rgb(settings.skyColor.Clamped()));
     sky_->Set("uHorizonColor", Rgb((settings.fog ? settings.fogColor : settings.skyHorizonColor).Clamped()));
     glDisable(GL_BLEND);
@@ -447,7 +450,7 @@ void GlRenderer::DrawMeshes(const Camera& camera, const Matrix4x4& viewProjectio
     // Solid surfaces near to far, so the depth test skips the shading of what they hide.
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.distance < b.distance; });
     for (const Item& item : items) DrawMesh(item.mesh, *item.renderer, false);
-    if (camera.clearFlags == CameraClearFlags::Skybox) DrawSky(viewProjection);
+    if (camera.clearFlags == CameraClearFlags::Skybox) DrawSky(viewProjection, eye);
     // See-through surfaces last, far to near, over everything solid and the sky.
     glDepthMask(GL_FALSE);
     for (auto it = items.rbegin(); it != items.rend(); ++it) DrawMesh(it->mesh, *it->renderer, true);

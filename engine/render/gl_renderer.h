@@ -75,7 +75,7 @@ private:
     Vector2 Viewport();
     void DrawScene();
     void DrawCamera(const Camera& camera);
-    void DrawSky(const Matrix4x4& viewProjection);
+    void DrawSky(const Matrix4x4& viewProjection, Vector3 eye);
     void SetLighting(const Camera& camera, const std::vector<const Light*>& points);
     void DrawMeshes(const Camera& camera, const Matrix4x4& viewProjection);
     void DrawMesh(const std::shared_ptr<Mesh>& mesh, const Renderer& renderer, bool transparentPass);

@@ -11,7 +11,6 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/transform.h"
 #include "engine/input/screen.h"
-#include "engine/physics/block_world_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -48,15 +47,17 @@ struct Label {
 float Distance(Color a, Color b) { return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b); }
 
 // Boots the game headless as the window build does (through the first scene), settles a while and gives the
-// clock's time, for the window run to stop at the same moment.
+// time since the scene asked for began, for the window run to stop at the same moment.
 float Boot(Runtime& rt, const char* scene) {
     Screen::SetResolution(kWidth, kHeight);
     std::string error;
     EXPECT_TRUE(Content::Install(error)) << error;
     SceneManager::LoadScene(0);
+    double start = 0.0;
     if (scene) {
         rt.RunFrames(2);
         SceneManager::LoadScene(scene);
+        start = rt.clock.unscaledTime;
         rt.RunFrames(1);
         EXPECT_EQ(SceneManager::GetActiveScene().name, scene);
     } else {
@@ -64,7 +65,7 @@ float Boot(Runtime& rt, const char* scene) {
             << "the splash never moves on to the menu";
     }
     rt.RunSeconds(kSettleSeconds);
-    return static_cast<float>(rt.clock.unscaledTime);
+    return static_cast<float>(rt.clock.unscaledTime - start);
 }
 
 // The texts of a canvas as the game lays them out; with buttonsOnly, the labels of its buttons.

@@ -39,8 +39,8 @@ void BuildLedge() {
     Templates::Instantiate("Player", Vector3(0.f, 1.1f, 0.f), QuaternionMath::Identity());
 }
 
-// The game from its splash (the UI root with the save-me panel, the host bridge, the difficulty ladder), then a
-// level of its own in place of "Level1".
+// The game from its splash (the UI root with its panels, the host bridge, the difficulty ladder) with the touch
+// controls on, then a level of its own in place of "Level1".
 struct SaveMeScenario : ::testing::Test {
     Runtime rt;
     ScriptedInput& in = Input::Scripted();
@@ -50,6 +50,7 @@ struct SaveMeScenario : ::testing::Test {
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(Content::Install(error)) << error;
+        PlayerPrefs::SetInt("touch", 1);
         SceneManager::LoadScene("Splash");
         rt.RunFrames(2);
         SceneManager::RegisterScene("Level1", BuildLedge);
@@ -60,12 +61,15 @@ struct SaveMeScenario : ::testing::Test {
         rt.RunSeconds(1.f);
     }
 
+    static Transform* UI() { return game::UIManager::instance()->transform(); }
     GameObject* Panel() const { return game::UIManager::instance()->saveMe->gameObject(); }
+    std::string TextOf(const char* path) const { return UI()->Find(path)->gameObject()->GetComponent<Text>()->text; }
 
+    // A tap on a control of the UI root, by its path there.
     void Tap(const char* path) {
-        Transform* button = Panel()->transform()->Find(path);
+        auto* button = static_cast<RectTransform*>(UI()->Find(path));
         ASSERT_NE(button, nullptr) << path;
-        in.TouchDown(3, static_cast<RectTransform*>(button)->worldRect().center());
+        in.TouchDown(3, button->worldRect().center());
         rt.RunFrames(1);
         in.TouchUp(3);
         rt.RunFrames(1);
@@ -78,7 +82,7 @@ TEST_F(SaveMeScenario, AFallIsSavedByAWatchedVideoAndTheNextDeathDeclinedGoesToL
     in.Release(KeyCode::W);
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.f);
 
-    Tap("Panel/WatchButton");
+    Tap("SaveMe/Panel/WatchButton");
     ASSERT_TRUE(rt.RunUntil([&] { return !Panel()->activeSelf(); }, 5.f)) << "the video was never rewarded";
     EXPECT_FLOAT_EQ(player->hitPoints, 100.f);
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.f);
@@ -95,46 +99,22 @@ TEST_F(SaveMeScenario, AFallIsSavedByAWatchedVideoAndTheNextDeathDeclinedGoesToL
     EXPECT_EQ(log.Count(LogType::Error), 0);
 }
 
-}  // namespace
-
-namespace {
-
-// The pause button of the HUD's touch controls in a level: the panel shows the mission and the weapon in
-// hand, and resuming gives the time back.
-TEST(PauseScenario, ThePauseButtonOpensThePanelAndResumeGivesTheGameBack) {
-    Runtime rt;
-    ScriptedInput& in = Input::Scripted();
-    LogCapture log;
-    PlayerPrefs::SetInt("touch", 1);
-    std::string error;
-    ASSERT_TRUE(Content::Install(error)) << error;
-    SceneManager::LoadScene("Splash");
-    rt.RunFrames(2);
-    SceneManager::RegisterScene("Level1", BuildLedge);
-    SceneManager::LoadScene("Level1");
-    rt.RunSeconds(3.f);
-    Transform* ui = game::UIManager::instance()->transform();
-    auto tap = [&](const char* path) {
-        auto* button = static_cast<RectTransform*>(ui->Find(path));
-        ASSERT_NE(button, nullptr) << path;
-        in.TouchDown(3, button->worldRect().center());
-        rt.RunFrames(1);
-        in.TouchUp(3);
-        rt.RunFrames(2);
-    };
-    tap("GamePlayCanvas/Buttons/PauseButton");
-    GameObject* panel = ui->Find("Pause")->gameObject();
+// The pause button of the HUD's touch controls: the panel shows the mission and the weapon in hand, and
+// resuming gives the time back.
+TEST_F(SaveMeScenario, ThePauseButtonOpensThePanelAndResumeGivesTheGameBack) {
+    rt.RunSeconds(2.f);
+    Tap("GamePlayCanvas/Buttons/PauseButton");
+    GameObject* panel = UI()->Find("Pause")->gameObject();
     ASSERT_TRUE(panel->activeSelf());
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.f);
-    auto text = [&](const char* path) { return ui->Find(path)->gameObject()->GetComponent<Text>()->text; };
-    EXPECT_EQ(text("Pause/Panel/Mission"), "Finish this level within " + game::TimeManager::FormatTimeRequire(0) +
-                                               " to win this weapon");
-    EXPECT_EQ(text("Pause/Panel/Weapons/Name"), "") << "the level starts bare-handed";
-    tap("Pause/Panel/Weapons/RightButton");
-    EXPECT_EQ(text("Pause/Panel/Weapons/Name"), "Machete");
-    EXPECT_TRUE(ui->Find("Pause/Panel/Reward")->gameObject()->GetComponent<Image>()->enabled());
+    EXPECT_EQ(TextOf("Pause/Panel/Mission"),
+              "Finish this level within " + game::TimeManager::FormatTimeRequire(0) + " to win this weapon");
+    EXPECT_TRUE(UI()->Find("Pause/Panel/Reward")->gameObject()->GetComponent<Image>()->enabled());
+    EXPECT_EQ(TextOf("Pause/Panel/Weapons/Name"), "") << "the level starts bare-handed";
+    Tap("Pause/Panel/Weapons/RightButton");
+    EXPECT_EQ(TextOf("Pause/Panel/Weapons/Name"), "Machete");
 
-    tap("Pause/Panel/Resume");
+    Tap("Pause/Panel/Resume");
     EXPECT_FALSE(panel->activeSelf());
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.f);
     EXPECT_EQ(Content::errorCount(), 0);

@@ -142,9 +142,16 @@ int main(int argc, char** argv) {
     }
     engine::Runtime rt(options.runtime);
     if (!engine::Content::Install(error)) return Fail("content error: " + error, 1);
-    std::string scene = options.scene.empty() ? engine::SceneManager::GetSceneNameByBuildIndex(0) : options.scene;
-    engine::SceneManager::LoadScene(scene);
+    // Every run boots through the first scene: it holds what the game keeps across scenes (the registry, the UI).
+    std::string first = engine::SceneManager::GetSceneNameByBuildIndex(0);
+    std::string scene = options.scene.empty() ? first : options.scene;
+    engine::SceneManager::LoadScene(first);
     engine::SceneManager::ProcessPending();
+    if (scene != first) {
+        rt.RunFrames(2);  // the boot objects start before the scene asked for replaces the first
+        engine::SceneManager::LoadScene(scene);
+        engine::SceneManager::ProcessPending();
+    }
     if (engine::SceneManager::GetActiveScene().name != scene)
         return Fail("content error: scene '" + scene + "' couldn't be loaded", 1);
     if (options.headless) {

@@ -37,7 +37,7 @@ struct Level1 {
         SceneManager::LoadScene("Level1");
         rt.RunFrames(30);  // the point system's scene is in
         GameObject* body = GameObject::FindWithTag("Player");
-        GameObject* enemies = GameObject::Find("Enemies");
+        GameObject* enemies = GameObject::Find("EnemyManager");
         GameObject* eye = GameObject::Find("Main Camera");
         if (!body || !enemies || !eye) {
             state.SkipWithError("Level 1 has no player, enemies or camera");
@@ -61,6 +61,7 @@ void BM_Level1Frame(benchmark::State& state) {
     Level1 level(state);
     if (level.ready) bench::RunFrames(state, level.rt);
 }
-BENCHMARK(BM_Level1Frame)->Unit(benchmark::kMicrosecond);
+// 20 s of play: the fight itself, which the scripted player wins in about 25.
+BENCHMARK(BM_Level1Frame)->Unit(benchmark::kMicrosecond)->Iterations(1200);
 
 }  // namespace

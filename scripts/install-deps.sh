@@ -8,7 +8,8 @@ packages=(
   libglm-dev libbullet-dev librecast-dev nlohmann-json3-dev
   libsdl2-dev libepoxy-dev libstb-dev libcurl4-openssl-dev libfreetype-dev fonts-wqy-microhei fonts-dotgothic16
   clang libclang-rt-14-dev
-  xvfb libgl1-mesa-dri libglx-mesa0
+  xvfb libgl1-mesa-dri libglx-mesa0 libegl-mesa0
+  python3
 )
 
 missing=()

@@ -57,11 +57,16 @@ uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
 uniform vec2 uUvScale;
 uniform vec2 uUvOffset;
+uniform int uLit;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 out vec2 vTile;
+out vec3 vLight;
 void main() {
     vec4 world = uModel * vec4(aPos, 1.0);
     vWorld = world.xyz;
@@ -69,59 +74,59 @@ void main() {
     vUv = aUv * uUvScale + uUvOffset;
     vColor = aColor;
     vTile = aTile;
+    // Sun and sky light per vertex: exact on flat block faces, and a software renderer's pixels stay cheap.
+    float len = length(vNormal);
+    vec3 n = len > 1e-6 ? vNormal / len : vec3(0.0, 1.0, 0.0);
+    vLight = uLit == 1 ? uAmbient + uLightColor * max(dot(n, -uLightDirection), 0.0) : vec3(1.0);
     gl_Position = uViewProjection * world;
 }
 )";
 
-const char* kLitFragment = R"(#version 330 core
+// Compiled twice: with POINT_LIGHTS for views with point lights near, and without, as a software renderer runs
+// a loop's code on every pixel even when it goes round no times.
+const char* kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 in vec2 vTile;
+in vec3 vLight;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
 uniform int uTiled;
 uniform vec2 uTileSize;
 uniform int uLit;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
 uniform int uPointCount;
 uniform vec3 uPointPosition[4];
 uniform vec3 uPointColor[4];
 uniform float uPointRange[4];
-uniform int uFogMode;
 uniform vec3 uFogColor;
-uniform float uFogStart;
-uniform float uFogEnd;
-uniform float uFogDensity;
+uniform vec2 uFogLinear;  // fog factor = clamp(d * x + y) * exp2(-(d * uFogExp.x + d * d * uFogExp.y))
+uniform vec2 uFogExp;
 uniform vec3 uEye;
 out vec4 fragColor;
 void main() {
     // A tiled face repeats one tile of an atlas across itself.
     vec2 uv = uTiled == 1 ? (vTile + fract(vUv)) * uTileSize : vUv;
     vec4 base = uColor * vColor * texture(uTexture, uv);
-    vec3 rgb = base.rgb;
+    vec3 light = vLight;
+#ifdef POINT_LIGHTS
+    // Per pixel, as they fall off within a face.
     if (uLit == 1) {
         float len = length(vNormal);
         vec3 n = len > 1e-6 ? vNormal / len : vec3(0.0, 1.0, 0.0);
-        vec3 light = uAmbient + uLightColor * max(dot(n, -uLightDirection), 0.0);
         for (int i = 0; i < uPointCount; ++i) {
             vec3 to = uPointPosition[i] - vWorld;
             float d = length(to) / max(uPointRange[i], 1e-4);
             if (d < 1.0) light += uPointColor[i] * max(dot(n, normalize(to)), 0.0) * (1.0 - d) / (1.0 + 25.0 * d * d);
         }
-        rgb = base.rgb * light;
     }
-    if (uFogMode != 0) {
-        float d = length(vWorld - uEye);
-        float f = 1.0;
-        if (uFogMode == 1) f = clamp((uFogEnd - d) / max(uFogEnd - uFogStart, 1e-4), 0.0, 1.0);
-        else if (uFogMode == 2) f = exp(-uFogDensity * d);
-        else f = exp(-(uFogDensity * d) * (uFogDensity * d));
-        rgb = mix(uFogColor, rgb, f);
-    }
+#endif
+    vec3 rgb = base.rgb * light;
+    // Every fog mode in one formula: no branches for the renderer to run both sides of.
+    float d = length(vWorld - uEye);
+    float f = clamp(d * uFogLinear.x + uFogLinear.y, 0.0, 1.0) * exp2(-(d * uFogExp.x + d * d * uFogExp.y));
+    rgb = mix(uFogColor, rgb, f);
     fragColor = vec4(rgb, base.a);
 }
 )";
@@ -151,6 +156,28 @@ void main() {
 )";
 
 Vector3 Rgb(Color c) { return {c.r, c.g, c.b}; }
+
+std::unique_ptr<GlProgram> LitProgram(bool pointLights) {
+    std::string fragment = std::string("#version 330 core\n") + (pointLights ? "#define POINT_LIGHTS\n" : "") + kLitFragment;
+    return std::make_unique<GlProgram>(pointLights ? "lit with point lights" : "lit", kLitVertex, fragment.c_str());
+}
+
+// The fog formula's terms for a mode: linear between the distances, or exponential by the density (exp2 scaled).
+void SetFog(const GlProgram& program, const RenderSettings& settings) {
+    constexpr float kLog2e = 1.4426950f;
+    Vector2 linear(0.f, 1.f), exponential(0.f);
+    if (settings.fog && settings.fogMode == FogMode::Linear) {
+        float span = std::max(settings.fogEndDistance - settings.fogStartDistance, 1e-4f);
+        linear = Vector2(-1.f / span, settings.fogEndDistance / span);
+    } else if (settings.fog && settings.fogMode == FogMode::Exponential) {
+        exponential.x = settings.fogDensity * kLog2e;
+    } else if (settings.fog && settings.fogMode == FogMode::ExponentialSquared) {
+        exponential.y = settings.fogDensity * settings.fogDensity * kLog2e;
+    }
+    program.Set("uFogLinear", linear);
+    program.Set("uFogExp", exponential);
+    program.Set("uFogColor", Rgb(settings.fogColor.Clamped()));
+}
 
 void SetVertexLayout() {
     const GLsizei stride = sizeof(MeshVertex);
@@ -216,7 +243,8 @@ void AddStrip(std::vector<MeshVertex>& out, const std::vector<Vector3>& points, 
 }  // namespace
 
 GlRenderer::GlRenderer()
-    : lit_(std::make_unique<GlProgram>("lit", kLitVertex, kLitFragment)),
+    : plainLit_(LitProgram(false)),
+      pointLit_(LitProgram(true)),
       sky_(std::make_unique<GlProgram>("sky", kSkyVertex, kSkyFragment)),
       batch_(std::make_unique<GlQuadBatch>()),
       textures_(std::make_unique<GlTextureCache>()),
@@ -237,7 +265,7 @@ GlRenderer::GlRenderer()
 GlRenderer::~GlRenderer() { Release(); }
 
 void GlRenderer::Release() {
-    if (!lit_) return;
+    if (!plainLit_) return;
     for (auto& [key, m] : meshes_) {
         glDeleteBuffers(1, &m.vbo);
         glDeleteBuffers(1, &m.ibo);
@@ -248,7 +276,9 @@ void GlRenderer::Release() {
     glDeleteVertexArrays(1, &skyVao_);
     glDeleteSamplers(1, &tileSampler_);
     meshes_.clear();
-    lit_.reset();
+    lit_ = nullptr;
+    plainLit_.reset();
+    pointLit_.reset();
     sky_.reset();
     batch_.reset();
     textures_.reset();
@@ -265,7 +295,7 @@ Vector2 GlRenderer::Viewport() {
 }
 
 void GlRenderer::Render() {
-    if (!lit_) return;
+    if (!plainLit_) return;
     Viewport();
     DrawScene();
     DrawCanvases();
@@ -282,7 +312,6 @@ void GlRenderer::DrawScene() {
     glDisable(GL_SCISSOR_TEST);
     glClearColor(kNoCameraColour.r, kNoCameraColour.g, kNoCameraColour.b, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!lit_->valid()) return;
     for (Camera* camera : Camera::allCameras()) DrawCamera(*camera);
 }
 
@@ -294,21 +323,21 @@ void GlRenderer::DrawCamera(const Camera& camera) {
         Color bg = camera.backgroundColor.Clamped();
         glClearColor(bg.r, bg.g, bg.b, 1.f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    } else if (camera.clearFlags == CameraClearFlags::Skybox) {
-        glClear(GL_DEPTH_BUFFER_BIT);
-        DrawSky(viewProjection);
-    } else if (camera.clearFlags == CameraClearFlags::Depth) {
-        glClear(GL_DEPTH_BUFFER_BIT);
+    } else if (camera.clearFlags == CameraClearFlags::Skybox || camera.clearFlags == CameraClearFlags::Depth) {
+        glClear(GL_DEPTH_BUFFER_BIT);  // the sky paints every pixel the solid world leaves
     }
+    std::vector<const Light*> points = NearestPointLights(camera);
+    lit_ = points.empty() ? plainLit_.get() : pointLit_.get();
+    if (!lit_->valid()) return;
     lit_->Use();
     lit_->Set("uViewProjection", viewProjection);
     lit_->Set("uTexture", 0);
-    SetLighting(camera);
+    SetLighting(camera, points);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    DrawMeshes(camera);
+    DrawMeshes(camera, viewProjection);
     // Sprites, lines and particles blend over the solid world without hiding each other.
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
@@ -320,8 +349,8 @@ void GlRenderer::DrawCamera(const Camera& camera) {
     glDisable(GL_DEPTH_TEST);
 }
 
-// Covers the whole view, so it needs no clear of the colour first. In fog the horizon takes the fog's colour,
-// and the far blocks melt into the sky.
+// Drawn after the solid world at the far plane, so only the pixels it left get shaded; as nothing was drawn
+// there, the colour needs no clear. In fog the horizon takes the fog's colour, and far blocks melt into the sky.
 void GlRenderer::DrawSky(const Matrix4x4& viewProjection) {
     if (!sky_->valid()) return;
     const RenderSettings& settings = RenderSettings::Current();
@@ -329,16 +358,20 @@ void GlRenderer::DrawSky(const Matrix4x4& viewProjection) {
     sky_->Set("uInverseViewProjection", glm::inverse(viewProjection));
     sky_->Set("uSkyColor", Rgb(settings.skyColor.Clamped()));
     sky_->Set("uHorizonColor", Rgb((settings.fog ? settings.fogColor : settings.skyHorizonColor).Clamped()));
-    glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
     glBindVertexArray(skyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    lit_->Use();
 }
 
 // The first enabled directional light (the settings' sun first), else a default sun from above.
-void GlRenderer::SetLighting(const Camera& camera) {
+void GlRenderer::SetLighting(const Camera& camera, const std::vector<const Light*>& points) {
     RenderSettings& settings = RenderSettings::Current();
     const Light* sun = settings.sun.get();
     if (!sun || !sun->enabled() || !sun->gameObject()->activeInHierarchy() || sun->type != LightType::Directional) {
@@ -354,24 +387,6 @@ void GlRenderer::SetLighting(const Camera& camera) {
     lit_->Set("uLightDirection", glm::length(direction) > 1e-6f ? glm::normalize(direction) : Vector3(0.f, -1.f, 0.f));
     lit_->Set("uLightColor", Rgb(colour));
     lit_->Set("uAmbient", Rgb(settings.ambientLight * settings.ambientIntensity));
-    SetPointLights(camera);
-    lit_->Set("uFogMode", settings.fog ? static_cast<int>(settings.fogMode) : 0);
-    lit_->Set("uFogColor", Rgb(settings.fogColor.Clamped()));
-    lit_->Set("uFogStart", settings.fogStartDistance);
-    lit_->Set("uFogEnd", settings.fogEndDistance);
-    lit_->Set("uFogDensity", settings.fogDensity);
-    lit_->Set("uEye", camera.transform()->position());
-}
-
-// The point lights nearest the camera, as many as the shader takes.
-void GlRenderer::SetPointLights(const Camera& camera) {
-    Vector3 eye = camera.transform()->position();
-    std::vector<const Light*> points;
-    for (Light* light : RenderWorld::Current().Of<Light>())
-        if (light->type == LightType::Point && light->range > 0.f) points.push_back(light);
-    auto distance = [&](const Light* l) { return glm::length(l->transform()->position() - eye); };
-    std::sort(points.begin(), points.end(), [&](const Light* a, const Light* b) { return distance(a) < distance(b); });
-    points.resize(std::min<size_t>(points.size(), kMaxPointLights));
     lit_->Set("uPointCount", static_cast<int>(points.size()));
     for (size_t i = 0; i < points.size(); ++i) {
         std::string at = "[" + std::to_string(i) + "]";
@@ -379,6 +394,20 @@ void GlRenderer::SetPointLights(const Camera& camera) {
         lit_->Set(("uPointColor" + at).c_str(), Rgb(points[i]->color * points[i]->intensity));
         lit_->Set(("uPointRange" + at).c_str(), points[i]->range);
     }
+    SetFog(*lit_, settings);
+    lit_->Set("uEye", camera.transform()->position());
+}
+
+// The point lights nearest the camera, as many as the shader takes.
+std::vector<const Light*> GlRenderer::NearestPointLights(const Camera& camera) {
+    Vector3 eye = camera.transform()->position();
+    std::vector<const Light*> points;
+    for (Light* light : RenderWorld::Current().Of<Light>())
+        if (light->type == LightType::Point && light->range > 0.f) points.push_back(light);
+    auto distance = [&](const Light* l) { return glm::length(l->transform()->position() - eye); };
+    std::sort(points.begin(), points.end(), [&](const Light* a, const Light* b) { return distance(a) < distance(b); });
+    points.resize(std::min<size_t>(points.size(), kMaxPointLights));
+    return points;
 }
 
 GlRenderer::Surface GlRenderer::SurfaceOf(const std::shared_ptr<Material>& material) {
@@ -395,7 +424,7 @@ GlRenderer::Surface GlRenderer::SurfaceOf(const std::shared_ptr<Material>& mater
     return s;
 }
 
-void GlRenderer::DrawMeshes(const Camera& camera) {
+void GlRenderer::DrawMeshes(const Camera& camera, const Matrix4x4& viewProjection) {
     struct Item {
         std::shared_ptr<Mesh> mesh;
         const Renderer* renderer;
@@ -415,11 +444,13 @@ void GlRenderer::DrawMeshes(const Camera& camera) {
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);  // front faces wind clockwise, and the projection keeps screen winding
     lit_->Set("uLit", 1);
+    // Solid surfaces near to far, so the depth test skips the shading of what they hide.
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.distance < b.distance; });
     for (const Item& item : items) DrawMesh(item.mesh, *item.renderer, false);
-    // See-through surfaces last, far to near, over everything solid.
-    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
+    if (camera.clearFlags == CameraClearFlags::Skybox) DrawSky(viewProjection);
+    // See-through surfaces last, far to near, over everything solid and the sky.
     glDepthMask(GL_FALSE);
-    for (const Item& item : items) DrawMesh(item.mesh, *item.renderer, true);
+    for (auto it = items.rbegin(); it != items.rend(); ++it) DrawMesh(it->mesh, *it->renderer, true);
     glDepthMask(GL_TRUE);
 }
 
@@ -729,9 +760,10 @@ void GlRenderer::DrawText(const std::string& text, const TextStyle& style, Rect 
 }
 
 // The GUI's rects run down from the top left; boxes and buttons without a background texture get a dark panel.
+// Texts get a shadow, as canvas texts get their outlines.
 void GlRenderer::GUI() {
     auto* gui = Runtime::Current().FindModule<ImmediateGUI>();
-    if (!lit_ || !gui || gui->drawn().empty()) return;
+    if (!plainLit_ || !gui || gui->drawn().empty()) return;
     Vector2 screen = Viewport();
     batch_->Begin(screen, drawableWidth_, drawableHeight_);
     for (const GUIDrawCommand& cmd : gui->drawn()) {
@@ -750,8 +782,12 @@ void GlRenderer::GUI() {
         }
         int fontSize = cmd.style.fontSize > 0 ? cmd.style.fontSize : kDefaultGuiFontSize;
         TextStyle style{cmd.style.font, static_cast<float>(fontSize), cmd.style.alignment, cmd.style.wordWrap, false,
-                        true, 1.f, true};
-        DrawText(cmd.text, style, rect, (cmd.color * cmd.style.textColor).Clamped());
+                        true, 1.f, false};
+        Color colour = (cmd.color * cmd.style.textColor).Clamped();
+        // A dark drop shadow keeps HUD words readable over bright sky and dark walls alike.
+        DrawText(cmd.text, style, Rect(rect.x + 1.f, rect.y - 1.f, rect.width, rect.height), Color(0.f, 0.f, 0.f, 0.7f * colour.a));
+        style.tagColours = true;
+        DrawText(cmd.text, style, rect, colour);
     }
     batch_->End();
 }

@@ -23,6 +23,7 @@ class Camera;
 class Font;
 class Graphic;
 class Image;
+class Light;
 class Material;
 class Mesh;
 class Renderer;
@@ -75,11 +76,11 @@ private:
     void DrawScene();
     void DrawCamera(const Camera& camera);
     void DrawSky(const Matrix4x4& viewProjection);
-    void SetLighting(const Camera& camera);
-    void DrawMeshes(const Camera& camera);
+    void SetLighting(const Camera& camera, const std::vector<const Light*>& points);
+    void DrawMeshes(const Camera& camera, const Matrix4x4& viewProjection);
     void DrawMesh(const std::shared_ptr<Mesh>& mesh, const Renderer& renderer, bool transparentPass);
     void DrawDynamic(const std::vector<MeshVertex>& vertices, const Matrix4x4& model, const Surface& surface);
-    void SetPointLights(const Camera& camera);
+    std::vector<const Light*> NearestPointLights(const Camera& camera);
     void DrawSprites(const Camera& camera);
     void DrawSprite(const SpriteRenderer& renderer);
     void DrawLines(const Camera& camera);
@@ -96,7 +97,8 @@ private:
     void DrawFilled(const Image& image, Rect rect, Rect uv, Color color);
     void DrawText(const std::string& text, const TextStyle& style, Rect rect, Color color);
 
-    std::unique_ptr<GlProgram> lit_;
+    std::unique_ptr<GlProgram> plainLit_, pointLit_;
+    GlProgram* lit_ = nullptr;  // the one of the two the camera being drawn uses
     std::unique_ptr<GlProgram> sky_;
     std::unique_ptr<GlQuadBatch> batch_;
     std::unique_ptr<GlTextureCache> textures_;

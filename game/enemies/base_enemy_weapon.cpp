@@ -5,7 +5,9 @@
 #include "engine/math/random.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/renderer.h"
+#include "engine/core/game_object.h"
 #include "game/enemies/enemy.h"
+#include "game/weapons/arrow_projectile.h"
 
 namespace game {
 
@@ -18,7 +20,8 @@ void BaseEnemyWeapon::Audio::Reflect(engine::Reflection<Audio>& r) {
 }
 
 void BaseEnemyWeapon::Dependencies::Reflect(engine::Reflection<Dependencies>& r) {
-    r.Field("enemy", &Dependencies::enemy)
+    r.Field("arrow", &Dependencies::arrow)
+        .Field("enemy", &Dependencies::enemy)
         .Field("muzzleFlash", &Dependencies::muzzleFlash)
         .Field("particleEmitter", &Dependencies::particleEmitter);
 }
@@ -48,5 +51,19 @@ void BaseEnemyWeapon::Audio::PlayFire() {
 }
 
 engine::Vector3 BaseEnemyWeapon::position() const { return transform()->position(); }
+
+// A template without an arrow on it leaves nothing behind, so a bad one cannot litter the level.
+bool BaseEnemyWeapon::LaunchArrow(const engine::Template& arrow, const engine::Transform& shooter, float damage,
+                                  engine::Vector3 to) {
+    engine::GameObject* copy = arrow.Instantiate();
+    if (!copy) return false;
+    auto* projectile = copy->GetComponent<ArrowProjectile>();
+    if (!projectile) {
+        engine::Object::Destroy(copy);
+        return false;
+    }
+    projectile->Fire(shooter, static_cast<int32_t>(damage), to);
+    return true;
+}
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/content/template.h"
 #include "engine/core/assets.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/reflection.h"
@@ -16,6 +17,7 @@ namespace engine {
 class AudioSource;
 class ParticleEmitter;
 class Renderer;
+class Transform;
 }  // namespace engine
 
 namespace game {
@@ -37,6 +39,7 @@ public:
     };
 
     struct Dependencies {
+        engine::Template arrow;  // set: the weapon shoots arrows
         engine::Ref<Enemy> enemy;
         engine::Ref<engine::Renderer> muzzleFlash;
         engine::Ref<engine::ParticleEmitter> particleEmitter;  // impact bursts
@@ -44,7 +47,7 @@ public:
         static void Reflect(engine::Reflection<Dependencies>& r);
     };
 
-    // The settings the level balance and the proxies reach by name.
+    // Designer settings; the level balance raises damage by its name.
     int32_t burstShots = 0;   // counted shots per burst, the starting shot included
     int32_t randomShots = 0;  // extra shots per burst: 0 up to this, excluded
     int32_t maxBullets = 50;  // a weapon with none never fires; shots do not use them up
@@ -65,6 +68,9 @@ public:
     static void Reflect(engine::Reflection<BaseEnemyWeapon>& r);
 
     engine::Vector3 position() const;
+    // A copy of the arrow template flies from the shooter at the point; false when the copy is no arrow.
+    static bool LaunchArrow(const engine::Template& arrow, const engine::Transform& shooter, float damage,
+                            engine::Vector3 to);
     Enemy* enemy() const { return dependencies.enemy.get(); }
 };
 

@@ -7,18 +7,12 @@
 #include "engine/math/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "engine/physics/rigidbody.h"
 #include "engine/render/particle_emitter.h"
 #include "game/core/locator.h"
 #include "game/enemies/enemy.h"
 #include "game/level/dynamic_difficulty_manager.h"
 
 namespace game {
-
-namespace {
-// The push of a hit, per unit of shot length.
-constexpr float kPushScale = 100.f;
-}  // namespace
 
 void EnemyWeapon::Reflect(engine::Reflection<EnemyWeapon>& r) { r.Base<BaseEnemyWeapon>(); }
 
@@ -49,7 +43,7 @@ void EnemyWeapon::FireOneShot() {
     if (!owner || !owner->target) return;
     const FloatRange& error = inaccuracy;
     const engine::Vector3 aim = owner->target->position() + engine::Vector3(error.Get(), error.Get(), error.Get());
-    if (!RaycastShot(aim)) return;
+    if (!(dependencies.arrow ? FireArrow(aim) : RaycastShot(aim))) return;
     PlayAudio();
     ++burst.shotsFired;
     burst.mFlashState = true;
@@ -60,16 +54,12 @@ bool EnemyWeapon::RaycastShot(engine::Vector3 to) {
     const engine::Vector3 from = enemy()->eyePointPosition();
     engine::RaycastHit hit;
     if (!engine::Physics::Linecast(from, to, hit, engine::Physics::kAllLayers)) return false;
-    if (hit.rigidbody)
-        hit.rigidbody->AddForceAtPosition((to - from) / (engine::Time::fixedDeltaTime() * kPushScale), hit.point);
-    engine::GameObject* struck = hit.collider->gameObject();
-    EmmitParticles(hit.point, hit.normal, struck->layer);
-    receivers.Deliver(*struck, damageResult, position());
+    receivers.Strike(hit, to - from, damageResult, position(), dependencies.particleEmitter.get());
     return true;
 }
 
-void EnemyWeapon::EmmitParticles(engine::Vector3 at, engine::Vector3 normal, int layer) {
-    ShotReceivers::EmitImpact(dependencies.particleEmitter.get(), at, normal, layer);
+bool EnemyWeapon::FireArrow(engine::Vector3 to) {
+    return LaunchArrow(dependencies.arrow, *transform(), damageResult, to);
 }
 
 void EnemyWeapon::PlayAudio() {

@@ -9,8 +9,8 @@ class GameObject;
 
 namespace game {
 
-// A soldier's gun: one Fire starts a burst of hitscan shots at the player, each off by a random error, damaging
-// what it hits by that object's layer.
+// A soldier's gun: one Fire starts a burst of hitscan shots (or arrows) at the player, each off by a random
+// error, damaging what it hits by that object's layer.
 class EnemyWeapon : public BaseEnemyWeapon {
 public:
     static void Reflect(engine::Reflection<EnemyWeapon>& r);
@@ -19,7 +19,7 @@ public:
     void Fire();
     void FireOneShot();
     bool RaycastShot(engine::Vector3 to);
-    void EmmitParticles(engine::Vector3 at, engine::Vector3 normal, int layer);
+    bool FireArrow(engine::Vector3 to);
     void PlayAudio();
 
     void Start() override;

@@ -8,18 +8,17 @@
 #include "engine/math/vector_math.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "engine/physics/rigidbody.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/renderer.h"
 #include "game/core/locator.h"
 #include "game/core/messages.h"
+#include "game/enemies/base_enemy_weapon.h"
 #include "game/level/dynamic_difficulty_manager.h"
 #include "game/player/named_fields.h"
 
 namespace game {
 
 namespace {
-constexpr float kPushScale = 100.f;
 constexpr float kDefaultEyeHeight = 2.f;
 }  // namespace
 
@@ -40,6 +39,7 @@ void NPCAttack::Reflect(engine::Reflection<NPCAttack>& r) {
         .Field("myTransform", &NPCAttack::myTransform)
         .Field("hitParticles", &NPCAttack::hitParticles)
         .Field("muzzleFlash", &NPCAttack::muzzleFlash)
+        .Field("ArrowObj", &NPCAttack::ArrowObj)
         .Field("firesnd", &NPCAttack::firesnd)
         .Field("reloadsnd", &NPCAttack::reloadsnd)
         .Field("noammosnd", &NPCAttack::noammosnd)
@@ -92,12 +92,8 @@ void NPCAttack::FireOneShot() {
     engine::RaycastHit hit;
     if (engine::Physics::Raycast(eye, engine::VectorMath::Normalize(aim - eye), hit, range,
                                  engine::Physics::kDefaultRaycastLayers)) {
-        if (hit.rigidbody)
-            hit.rigidbody->AddForceAtPosition((aim - at) * force / (engine::Time::fixedDeltaTime() * kPushScale),
-                                              hit.point);
-        engine::GameObject* struck = hit.collider->gameObject();
-        ShotReceivers::EmitImpact(hitParticles.get(), hit.point, hit.normal, struck->layer);
-        receivers.Deliver(*struck, damageAmt, at);
+        if (ArrowObj) BaseEnemyWeapon::LaunchArrow(ArrowObj, *transform(), damageAmt, aim);
+        else receivers.Strike(hit, (aim - at) * force, damageAmt, at, hitParticles.get());
     }
     PlayFire();
     ++burst.shotsFired;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/content/template.h"
 #include "engine/core/assets.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/reflection.h"
@@ -43,6 +44,7 @@ public:
     engine::Ref<engine::Transform> myTransform;
     engine::Ref<engine::ParticleEmitter> hitParticles;
     engine::Ref<engine::Renderer> muzzleFlash;
+    engine::Template ArrowObj;  // set: a hit sends an arrow instead of the bullet's damage
     std::shared_ptr<engine::AudioClip> firesnd, reloadsnd, noammosnd;
 
     static void Reflect(engine::Reflection<NPCAttack>& r);

@@ -1,6 +1,10 @@
 #include "game/enemies/shot_receivers.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/raycast_hit.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/core/transform.h"
 #include "engine/math/quaternion_math.h"
 #include "engine/render/particle_emitter.h"
@@ -13,6 +17,19 @@
 #include "game/weapons/mine_explosion.h"
 
 namespace game {
+
+namespace {
+constexpr float kPushScale = 100.f;
+}  // namespace
+
+void ShotReceivers::Strike(const engine::RaycastHit& hit, engine::Vector3 push, float amount, engine::Vector3 from,
+                           engine::ParticleEmitter* impacts) {
+    if (hit.rigidbody)
+        hit.rigidbody->AddForceAtPosition(push / (engine::Time::fixedDeltaTime() * kPushScale), hit.point);
+    engine::GameObject& struck = *hit.collider->gameObject();
+    EmitImpact(impacts, hit.point, hit.normal, struck.layer);
+    Deliver(struck, amount, from);
+}
 
 void ShotReceivers::Deliver(engine::GameObject& hit, float amount, engine::Vector3 from) {
     switch (hit.layer) {

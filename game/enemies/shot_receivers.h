@@ -5,6 +5,7 @@
 namespace engine {
 class GameObject;
 class ParticleEmitter;
+struct RaycastHit;
 }  // namespace engine
 
 namespace game {
@@ -34,7 +35,10 @@ struct ShotReceivers {
     engine::Ref<ExplosiveObject> explosiveObject;
     engine::Ref<MineExplosion> mineExplosion;
 
-    // from: where the shot came from, for a character's hit reaction.
+    // A bullet's hit: a push on a loose body (push per shot, spread over a physics step), the impact burst, and
+    // the damage. from: where the shot came from, for a character's hit reaction.
+    void Strike(const engine::RaycastHit& hit, engine::Vector3 push, float amount, engine::Vector3 from,
+                engine::ParticleEmitter* impacts);
     void Deliver(engine::GameObject& hit, float amount, engine::Vector3 from);
     // One burst of the emitter at the hit, turned to its normal; bodies show none.
     static void EmitImpact(engine::ParticleEmitter* emitter, engine::Vector3 at, engine::Vector3 normal, int layer);

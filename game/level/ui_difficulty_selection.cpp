@@ -29,6 +29,7 @@ void UIDifficultySelection::Reflect(engine::Reflection<UIDifficultySelection>& r
         .Field("playButton", &UIDifficultySelection::playButton)
         .Field("closeButton", &UIDifficultySelection::closeButton)
         .Field("difficultyButton", &UIDifficultySelection::difficultyButton)
+        .Field("weaponReward", &UIDifficultySelection::weaponReward)
         .Method("Open", &UIDifficultySelection::Open)
         .Method("SetMode", &UIDifficultySelection::SetMode)
         .Method("Play", &UIDifficultySelection::Play)
@@ -43,6 +44,7 @@ void UIDifficultySelection::Open() {
     SetTitle();
     SetContent1();
     SetContent2();
+    SetWeaponSprite();
     gameObject()->SetActive(true);
 }
 
@@ -74,7 +76,17 @@ void UIDifficultySelection::SetContent1() {
 }
 
 void UIDifficultySelection::SetContent2() {
-    SetText(content2, "完成 " + TimeManager::FormatTimeRequire(level) + " 任务以永久获取这个武器");
+    if (Data::WeaponUnlocked(weaponReward.GetElement(level).id))
+        SetText(content2, "你已经解锁了永久武器");
+    else
+        SetText(content2, "完成 " + TimeManager::FormatTimeRequire(level) + " 任务以永久获取这个武器");
+}
+
+// A level without a reward weapon shows no picture rather than a blank block.
+void UIDifficultySelection::SetWeaponSprite() {
+    if (!imageWeapon) return;
+    imageWeapon->sprite = weaponReward.GetElement(level).GetSprite();
+    imageWeapon->SetEnabled(imageWeapon->sprite != nullptr);
 }
 
 void UIDifficultySelection::OnEnable() {

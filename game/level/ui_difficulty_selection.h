@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "game/core/i_popup.h"
 #include "game/frontend/button_up_listener.h"
+#include "game/frontend/ui_weapon_reward.h"
 
 namespace game {
 
@@ -27,6 +28,7 @@ public:
     engine::Ref<engine::Image> imageWeapon;
     engine::Ref<UIButton> playButton, closeButton;
     std::vector<engine::Ref<UIDifficultyButton>> difficultyButton;  // index = range
+    UIWeaponReward weaponReward;
 
     static void Reflect(engine::Reflection<UIDifficultySelection>& r);
 
@@ -40,6 +42,8 @@ public:
     void SetTitle();
     void SetContent1();
     void SetContent2();
+    void SetWeaponSprite();
+    const UIWeaponReward& WeaponReward() const { return weaponReward; }
 
     void OnEnable() override;
     void Start() override;

@@ -4,6 +4,7 @@
 #include "engine/core/reflection.h"
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
+#include "game/weapons/weapon_image_swap.h"
 
 namespace game {
 
@@ -15,8 +16,7 @@ public:
     engine::Ref<engine::Text> m_LevelCompleteEnemyText, m_LevelCompleteTimerText, m_LevelCompletedInTimeText,
         m_LevelCompleteWeaponText;
     engine::Ref<engine::GameObject> SkipTutorialButton;
-    // The level-complete weapon picture (a WeaponImageSwap).
-    engine::Ref<engine::Behaviour> m_CongratsWeaponImage;
+    engine::Ref<WeaponImageSwap> m_CongratsWeaponImage;  // the level-complete weapon picture
 
     static UIInformationManager* Instance();
 

@@ -9,8 +9,8 @@
 #include "game/core/locator.h"
 #include "game/player/fps_player.h"
 #include "game/player/fps_rigid_body_walker.h"
-#include "game/player/named_fields.h"
 #include "game/player/world_recenter.h"
+#include "game/weapons/ironsights.h"
 
 namespace game {
 
@@ -44,7 +44,7 @@ void CameraKick::Start() {
         walker_ = engine::Ref<FPSRigidBodyWalker>(playerObj->GetComponent<FPSRigidBodyWalker>());
         player_ = engine::Ref<FPSPlayer>(playerObj->GetComponent<FPSPlayer>());
         recenter_ = engine::Ref<WorldRecenter>(playerObj->GetComponent<WorldRecenter>());
-        ironsights_ = engine::Ref<engine::Component>(NamedFields::Find(playerObj.get(), "Ironsights"));
+        ironsights_ = playerObj->GetComponent<Ironsights>();
         // The first frame starts on the player rather than gliding in from wherever the rig was made.
         tempLerpPos = targetPos = playerObj->transform()->position();
     }
@@ -64,8 +64,8 @@ void CameraKick::LateUpdate() {
     Follow(dt);
     Place(tempLerpPos + playerObj->transform()->right() * dampOriginX + Vector3(0.f, dampOriginY, 0.f));
     returnSpeed = Time::timeSinceLevelLoad() < 1.f ? 32.f : 4.f;
-    strafeRollAmt = walker_->sprintActive ? NamedFields::Get<float>(ironsights_.get(), "sprintStrafeRoll", 2.f)
-                                          : NamedFields::Get<float>(ironsights_.get(), "walkStrafeRoll", 1.f);
+    if (ironsights_) strafeRollAmt = walker_->sprintActive ? ironsights_->sprintStrafeRoll : ironsights_->walkStrafeRoll;
+    else strafeRollAmt = walker_->sprintActive ? 2.f : 1.f;
     Turn(dt);
     DipAfterLanding(dt);
 }
@@ -116,7 +116,7 @@ void CameraKick::DipAfterLanding(float dt) {
     else landValue = 0.f;
     const bool zoomed = player_ && player_->zoomed;
     gunDown = landValue / (zoomed ? 192.f : 96.f);
-    NamedFields::Set(ironsights_.get(), "jumpAmt", gunDown);
+    if (ironsights_) ironsights_->jumpAmt = gunDown;
 }
 
 void CameraKick::Respawn() {

@@ -14,6 +14,7 @@ namespace game {
 
 class FPSPlayer;
 class FPSRigidBodyWalker;
+class Ironsights;
 class WorldRecenter;
 
 // Places the main camera and its parent after all other per-frame work: it follows the body with critical
@@ -59,7 +60,7 @@ private:
     engine::Ref<FPSRigidBodyWalker> walker_;
     engine::Ref<FPSPlayer> player_;
     engine::Ref<WorldRecenter> recenter_;
-    engine::Ref<engine::Component> ironsights_;
+    engine::Ref<Ironsights> ironsights_;
 };
 
 }  // namespace game

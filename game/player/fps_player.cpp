@@ -31,6 +31,7 @@
 #include "game/player/named_fields.h"
 #include "game/player/power_up_levels.h"
 #include "game/player/smooth_mouse_look.h"
+#include "game/weapons/ironsights.h"
 #include "game/weapons/player_weapons.h"
 #include "game/weapons/weapon.h"
 
@@ -127,7 +128,7 @@ void FPSPlayer::Start() {
     ui_ = engine::Ref<UIManager>(Locator::Get<UIManager>());
     gameplay_ = engine::Ref<engine::Behaviour>(Locator::GetByTypeName("UIGamePlay"));
     if (engine::Camera* camera = engine::Camera::main()) camera_ = engine::Ref<engine::Transform>(camera->transform());
-    ironsights_ = engine::Ref<engine::Component>(NamedFields::Find(gameObject(), "Ironsights"));
+    ironsights_ = GetComponent<Ironsights>();
     playerWeapons_ = engine::Ref<PlayerWeapons>(weaponObj ? weaponObj->GetComponent<PlayerWeapons>() : nullptr);
     input_ = engine::Ref<InputControl>(GetComponent<InputControl>());
     walker_ = engine::Ref<FPSRigidBodyWalker>(GetComponent<FPSRigidBodyWalker>());
@@ -284,12 +285,13 @@ void FPSPlayer::UpdateBulletTime() {
     else Time::SetTimeScale(1.f);
 }
 
-// The sight's zoom mode, by name.
 void FPSPlayer::UpdateZoomDelay() {
-    const std::string mode = NamedFields::Get<std::string>(ironsights_.get(), "zoomMode", "");
-    if (mode == "hold") zoomDelay = 0.f;
-    else if (mode == "toggle") zoomDelay = 999.f;
-    else if (mode == "both") zoomDelay = 0.4f;
+    if (!ironsights_) return;
+    switch (ironsights_->zoomMode) {
+        case Ironsights::zoomType::hold: zoomDelay = 0.f; break;
+        case Ironsights::zoomType::toggle: zoomDelay = 999.f; break;
+        case Ironsights::zoomType::both: zoomDelay = 0.4f; break;
+    }
 }
 
 // Hunger and thirst fill a point per interval; a full meter hurts every tick until the player dies.

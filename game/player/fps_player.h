@@ -23,6 +23,7 @@ namespace game {
 class FPSRigidBodyWalker;
 class IGamePlayHud;
 class InputControl;
+class Ironsights;
 class PlayerWeapons;
 class SmoothMouseLook;
 class UIManager;
@@ -155,7 +156,7 @@ private:
     engine::Ref<UIManager> ui_;
     engine::Ref<engine::Behaviour> gameplay_;
     engine::Ref<engine::Transform> camera_;
-    engine::Ref<engine::Component> ironsights_;
+    engine::Ref<Ironsights> ironsights_;
     engine::Ref<PlayerWeapons> playerWeapons_;
     engine::Ref<InputControl> input_;
     engine::Ref<FPSRigidBodyWalker> walker_;

@@ -36,7 +36,9 @@ void HorizontalBob::Update() {
     } else {
         timer = 0.f;
     }
-    const float target = wave != 0.f ? wave * bobbingAmount * Mathf::Clamp(ix + iy, 0.f, 1.f) / dt * 0.01f : 0.f;
+    waveslice = wave;
+    translateChange = wave * bobbingAmount * Mathf::Clamp(ix + iy, 0.f, 1.f);
+    const float target = translateChange / dt * 0.01f;
     dampOrg = Mathf::SmoothDamp(dampOrg, target, dampVel_, 0.1f, Mathf::Infinity, dt);
     kick_->dampOriginX = dampOrg;
 }

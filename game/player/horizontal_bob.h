@@ -18,6 +18,7 @@ public:
 
     float timer = 0.f;
     float dampOrg = 0.f;
+    float waveslice = 0.f, translateChange = 0.f;  // this frame's wave and offset, which the aim follows
 
     static void Reflect(engine::Reflection<HorizontalBob>& r);
 

@@ -10,7 +10,7 @@
 #include "game/player/camera_kick.h"
 #include "game/player/footsteps.h"
 #include "game/player/fps_rigid_body_walker.h"
-#include "game/player/named_fields.h"
+#include "game/weapons/ironsights.h"
 
 namespace game {
 
@@ -31,7 +31,7 @@ void VerticalBob::Start() {
     if (playerObj) {
         walker_ = engine::Ref<FPSRigidBodyWalker>(playerObj->GetComponent<FPSRigidBodyWalker>());
         footsteps_ = engine::Ref<Footsteps>(playerObj->GetComponent<Footsteps>());
-        ironsights_ = engine::Ref<engine::Component>(NamedFields::Find(playerObj.get(), "Ironsights"));
+        ironsights_ = playerObj->GetComponent<Ironsights>();
     }
     kick_ = engine::Ref<CameraKick>(GetComponent<CameraKick>());
 }
@@ -39,8 +39,8 @@ void VerticalBob::Start() {
 // A slow breath standing still, a larger sway while swimming.
 float VerticalBob::IdleBob() const {
     const float t = Time::time();
-    if (walker_->swimming && NamedFields::Get<bool>(ironsights_.get(), "cameraSwimBob", true)) return std::sin(t * 1.65f) * 0.08f;
-    if (NamedFields::Get<bool>(ironsights_.get(), "cameraIdleBob", true)) return std::sin(t * 1.25f) * 0.015f;
+    if (walker_->swimming && (!ironsights_ || ironsights_->cameraSwimBob)) return std::sin(t * 1.65f) * 0.08f;
+    if (!ironsights_ || ironsights_->cameraIdleBob) return std::sin(t * 1.25f) * 0.015f;
     return 0.f;
 }
 
@@ -60,9 +60,10 @@ void VerticalBob::Update() {
     }
     float height = walker_->midPos;
     Vector3 angles(0.f);
+    const float scale = Mathf::Clamp(ix + iy, 0.f, 1.f);
+    translateChange = wave * bobbingAmount * scale;
     if (wave != 0.f) {
-        const float scale = Mathf::Clamp(ix + iy, 0.f, 1.f);
-        height += wave * bobbingAmount * scale / dt * 0.01f;
+        height += translateChange / dt * 0.01f;
         angles = Vector3(wave * pitchingAmount, rollWave * yawingAmount, rollWave * rollingAmount) * scale;
     } else {
         height += IdleBob();

@@ -10,6 +10,7 @@ namespace game {
 class CameraKick;
 class Footsteps;
 class FPSRigidBodyWalker;
+class Ironsights;
 
 // The camera's stance height and its up-and-down, pitch, roll and yaw bob while walking, with a footstep
 // each time the bob wave comes round; written into the camera kick.
@@ -24,6 +25,7 @@ public:
 
     float timer = 0.f, timerRoll = 0.f;
     float dampOrg = 0.f;
+    float translateChange = 0.f;  // this frame's height change, which the aim follows
 
     static void Reflect(engine::Reflection<VerticalBob>& r);
 
@@ -35,7 +37,7 @@ private:
 
     engine::Ref<FPSRigidBodyWalker> walker_;
     engine::Ref<Footsteps> footsteps_;
-    engine::Ref<engine::Component> ironsights_;
+    engine::Ref<Ironsights> ironsights_;
     engine::Ref<CameraKick> kick_;
     float dampVel_ = 0.f;
     engine::Vector3 angleVel_{0.f};

@@ -19,7 +19,7 @@
 #include "game/player/fps_player.h"
 #include "game/player/fps_rigid_body_walker.h"
 #include "game/player/input_control.h"
-#include "game/player/named_fields.h"
+#include "game/weapons/ironsights.h"
 #include "game/weapons/player_weapon_settings.h"
 #include "game/weapons/weapon.h"
 #include "game/weapons/weapon_clips.h"
@@ -131,7 +131,7 @@ void PlayerWeapons::Start() {
     InputComponent = engine::Ref<InputControl>(body ? body->GetComponent<InputControl>() : nullptr);
     FPSWalkerComponent = engine::Ref<FPSRigidBodyWalker>(body ? body->GetComponent<FPSRigidBodyWalker>() : nullptr);
     FPSPlayerComponent = engine::Ref<FPSPlayer>(body ? body->GetComponent<FPSPlayer>() : nullptr);
-    IronsightsComponent = engine::Ref<engine::Component>(NamedFields::Find(body, "Ironsights"));
+    IronsightsComponent = engine::Ref<Ironsights>(body ? body->GetComponent<Ironsights>() : nullptr);
     activeWeapon = engine::Ref<Weapon>(Item(WeaponID::Unarmed));
     SelectWeapon(WeaponID::Unarmed);
     if (TimeManager* times = TimeManager::Instance(); times && settings)
@@ -208,7 +208,7 @@ engine::Routine PlayerWeapons::SwitchWeapon(int index) {
     Weapon* current = activeWeapon.get();
     PrepareSwitch(current, quiet);
     if (!quiet) {
-        NamedFields::Set(IronsightsComponent.get(), "switchMove", current && current->Melee() ? -1.2f : -0.4f);
+        if (IronsightsComponent) IronsightsComponent->switchMove = current && current->Melee() ? -1.2f : -0.4f;
         co_await engine::WaitForSeconds{0.2f};
     }
     engine::Ref<Weapon> raised(next);
@@ -243,9 +243,14 @@ void PlayerWeapons::Set(Weapon* next, bool quiet) {
     currentWeaponID = next->id;
     engine::Vector3 at = next->transform()->localPosition();
     next->transform()->SetLocalPosition(engine::Vector3(at.x, at.y - 0.3f, at.z));
-    if (!quiet) NamedFields::Set(IronsightsComponent.get(), "switchMove", 0.f);
-    PlaySprintClip(next, 1.f, RunsOrCrawls() ? 1.5f : -1.5f);
     engine::Ref<Weapon> shown(next);
+    if (IronsightsComponent) {
+        if (!quiet) IronsightsComponent->switchMove = 0.f;
+        IronsightsComponent->weapon = shown;
+        IronsightsComponent->gun = next->transform();
+        IronsightsComponent->gunObj = next->gameObject();
+    }
+    PlaySprintClip(next, 1.f, RunsOrCrawls() ? 1.5f : -1.5f);
     if (FPSPlayerComponent) FPSPlayerComponent->WeaponBehaviorComponent = shown;
     if (CameraKickComponent) CameraKickComponent->gun = engine::Ref<engine::GameObject>(next->gameObject());
     activeWeapon = shown;
@@ -283,10 +288,10 @@ void PlayerWeapons::ReadInput() {
     ReadSelection();
 }
 
-// The holster key, then 1 to 9: the first pressed names the list index to show.
+// The holster key (or 0), then 1 to 9: the first pressed names the list index to show.
 void PlayerWeapons::ReadSelection() {
     const InputControl& input = *InputComponent;
-    const bool keys[] = {input.holsterPress,     input.selectWeap1Press, input.selectWeap2Press, input.selectWeap3Press,
+    const bool keys[] = {input.holsterPress || input.selectWeap0Press, input.selectWeap1Press, input.selectWeap2Press, input.selectWeap3Press,
                          input.selectWeap4Press, input.selectWeap5Press, input.selectWeap6Press, input.selectWeap7Press,
                          input.selectWeap8Press, input.selectWeap9Press};
     for (int index = 0; index < 10; ++index) {

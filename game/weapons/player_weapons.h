@@ -21,6 +21,7 @@ class CameraKick;
 class FPSPlayer;
 class FPSRigidBodyWalker;
 class InputControl;
+class Ironsights;
 class PlayerWeaponSettings;
 class Weapon;
 
@@ -36,7 +37,7 @@ public:
     engine::Ref<InputControl> InputComponent;
     engine::Ref<FPSRigidBodyWalker> FPSWalkerComponent;
     engine::Ref<FPSPlayer> FPSPlayerComponent;
-    engine::Ref<engine::Component> IronsightsComponent;
+    engine::Ref<Ironsights> IronsightsComponent;
     engine::Ref<CameraKick> CameraKickComponent;
     engine::Ref<Weapon> activeWeapon;
     int maxWeapons = 10;

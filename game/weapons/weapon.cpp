@@ -129,6 +129,9 @@ std::string Weapon::Validate() const {
     if (bulletsPerClip < 0) return "bulletsPerClip must not be negative, got " + std::to_string(bulletsPerClip);
     if (projectileCount < 1) return "projectileCount must be at least 1, got " + std::to_string(projectileCount);
     if (burstShots < 1) return "burstShots must be at least 1, got " + std::to_string(burstShots);
+    // A shell step that loads nothing would start the next one at once, for ever.
+    if (bulletsPerClip > 0 && bulletsToReload < 1)
+        return "bulletsToReload must be at least 1 for a weapon with a clip, got " + std::to_string(bulletsToReload);
     if (!(reloadTime >= 0.f)) return "reloadTime must not be negative, got " + Format::Number(reloadTime);
     return {};
 }
@@ -182,6 +185,7 @@ void Weapon::SetUpFiring() {
     shotSpreadAmt = shotSpread;
     WeaponClips::SetSpeed(Model(), "Fire", fireAnimSpeed);
     attachmentManager.Set(id);
+    attachmentManager.Initialize();
     SetCurrentValues();
     CollectBankedAmmo();
 }
@@ -227,6 +231,9 @@ void Weapon::OnEnable() {
 void Weapon::Update() {
     if (Time::timeScale() <= 0.f) return;
     lastReload = reloadLastStartTime + reloadLastTime > Time::time();
+    // The mode key is read with the other presses: a physics step does not come every frame, and would
+    // miss a press that lasts one.
+    if (!unarmed) SwitchFireMode();
     if (!unarmed && Alive()) {
         ReadFireInput();
         ReadReloadInput();
@@ -241,7 +248,6 @@ void Weapon::FixedUpdate() {
     if (unarmed) return;
     // A pause ends the string of fire, and with it the growing recoil.
     if (Time::time() - shootStartTime > 0.75f) bulletsJustFired = 0;
-    SwitchFireMode();
     AutoReload();
     if (!Alive()) return;
     CutReloadShort();

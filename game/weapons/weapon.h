@@ -167,7 +167,6 @@ public:
     void ShowImpact(engine::Vector3 position);
     // Ends a running reload without loading (a switch or a raise); a shell reload returns to its rest pose.
     void StopReload();
-    void SetReloading(bool value);
 
     void Start() override;
     void OnEnable() override;
@@ -175,8 +174,6 @@ public:
     void FixedUpdate() override;
 
 private:
-    friend class PlayerWeapons;
-
     void TakeReferences();
     void SetUpFiring();
     void SetUpAmmunition();
@@ -199,6 +196,8 @@ private:
     engine::Routine _FireProjectile(engine::Vector3 target, engine::Vector3 direction);
     engine::Routine HideProjectile();
 
+    // The sight keeps the reload state too.
+    void SetReloading(bool value);
     void ReadReloadInput();
     bool SprintingTooHard() const;
     engine::Routine Reload();

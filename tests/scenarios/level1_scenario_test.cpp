@@ -1,87 +1,204 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <optional>
 #include <string>
 
+#include "engine/audio/audio_system.h"
 #include "engine/content/content.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "engine/nav/nav_mesh.h"
-#include "engine/world/block_world.h"
+#include "engine/render/camera.h"
+#include "engine/services/files.h"
+#include "engine/services/preference_store.h"
+#include "engine/ui/rect_transform.h"
 #include "game/core/locator.h"
+#include "game/core/scene_management.h"
+#include "game/frontend/ui_manager.h"
+#include "game/level/enemy_counter.h"
+#include "game/level/i_level_player.h"
+#include "game/level/point_system_manager.h"
+#include "game/level/result_screen_controller.h"
 #include "game/level/time_manager.h"
+#include "game/player/fps_player.h"
 #include "game/player/fps_rigid_body_walker.h"
+#include "tests/engine/services/temp_folder.h"
 #include "tests/support/scripted_player.h"
 
 using namespace engine;
 
 namespace {
 
-struct Level1Scenario : ::testing::Test {
-    Runtime rt;
+constexpr float kMaxFightSeconds = 240.f;
+constexpr float kCountUpSeconds = 6.f;  // the result screen's parts count up, then the total
 
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(Content::Install(error)) << error;
-        SceneManager::LoadScene("Splash");
-        rt.RunFrames(2);
-    }
-
-    void LoadLevel1() {
-        SceneManager::LoadScene("Level1");
-        rt.RunFrames(2);
-        ASSERT_EQ(SceneManager::GetActiveScene().name, "Level1");
-    }
-};
-
-// Every enemy stands where the navigation mesh reaches it from the player's spawn, the level is split by
-// surface, and the level's goals count the enemies it has.
-TEST_F(Level1Scenario, TheArenaCarriesThePlayerTheEnemiesAndTheirWays) {
-    LoadLevel1();
-    for (const char* tag : {"Dirt", "Stone", "Wood", "Metal"}) {
-        SCOPED_TRACE(tag);
-        GameObject* part = GameObject::FindWithTag(tag);
-        ASSERT_NE(part, nullptr);
-        EXPECT_NE(part->GetComponent<BlockWorld>(), nullptr);
-    }
-    auto* walker = game::Locator::Get<game::FPSRigidBodyWalker>();
-    ASSERT_NE(walker, nullptr);
-    rt.RunSeconds(1.f);
-    EXPECT_TRUE(walker->grounded);
-    const Vector3 spawn = walker->position();
-    Transform* enemies = GameObject::Find("Enemies")->transform();
-    ASSERT_EQ(enemies->childCount(), 6);
-    EXPECT_EQ(game::TimeManager::Instance()->Enemies(0), enemies->childCount());
-    ASSERT_TRUE(NavMesh::hasMesh());
-    for (int i = 0; i < enemies->childCount(); ++i) {
-        Transform* enemy = enemies->GetChild(i);
-        SCOPED_TRACE(enemy->gameObject()->name);
-        NavMeshPath path;
-        ASSERT_TRUE(NavMesh::CalculatePath(spawn, enemy->position(), NavMesh::AllAreas, path));
-        EXPECT_EQ(path.status(), NavMeshPathStatus::PathComplete);
-        EXPECT_LT(glm::distance(path.corners().back(), enemy->position()), 0.5f);
-    }
-    EXPECT_EQ(Content::errorCount(), 0);
+RuntimeOptions InFolder(const std::string& dataDir) {
+    RuntimeOptions options;
+    options.dataDir = dataDir;
+    return options;
 }
 
-// Standing in for the enemies, each place is taken off once the scripted player stands near it with its aim
-// on it: it finds every one through the rooms, up the ramps and steps and round the cover.
-TEST_F(Level1Scenario, TheScriptedPlayerReachesAndAimsAtEveryEnemyPlace) {
-    LoadLevel1();
-    auto* walker = game::Locator::Get<game::FPSRigidBodyWalker>();
-    Transform* enemies = GameObject::Find("Enemies")->transform();
-    auto* bot = walker->gameObject()->AddComponent<test_support::ScriptedPlayer>();
-    bot->enemies = Ref<Transform>(enemies);
-    bot->eye = Ref<Transform>(GameObject::Find("Main Camera")->transform());
-    ASSERT_TRUE(rt.RunUntil(
+// One game from the splash on, in a data folder of its own, worked with the mouse as a person would.
+struct Game {
+    explicit Game(const std::string& dataDir) : rt(InFolder(dataDir)) {
+        std::string error;
+        EXPECT_TRUE(Content::Install(error)) << error;
+        SceneManager::LoadScene(0);
+    }
+
+    void Click(Transform* ui) { test_support::ClickAt(rt, static_cast<RectTransform*>(ui)->worldRect().center()); }
+    static bool In(const char* scene) { return game::SceneManagement::Name() == scene; }
+    static Transform* Ui(const char* path) { return game::UIManager::instance()->transform()->Find(path); }
+    static Transform* LevelSelect(const char* path) {
+        return GameObject::Find("LevelSelect")->transform()->Find(path);
+    }
+
+    // Splash, menu, Play, the first platform of the level select, Start, and through the loading screen.
+    bool ReachLevel1() {
+        if (!rt.RunUntil([] { return In("Menu"); }, 5.f)) return false;
+        rt.RunFrames(2);
+        Click(Ui("MenuCanvas/Play"));
+        if (!rt.RunUntil([] { return In("LevelSelect"); }, 2.f)) return false;
+        rt.RunFrames(2);
+        const Vector3 platform = LevelSelect("Map/Platform1")->position() + Vector3(0.f, 0.5f, 0.f);
+        const Vector3 screen = Camera::main()->WorldToScreenPoint(platform);
+        test_support::ClickAt(rt, Vector2(screen.x, screen.y));
+        rt.RunSeconds(1.f);
+        Click(LevelSelect("Canvas/InfoPanel/Difficulty/Easy"));
+        Click(LevelSelect("Canvas/InfoPanel/Start"));
+        return rt.RunUntil([] { return In("Level1") && !Ui("LoadingCanvas")->gameObject()->activeSelf(); }, 10.f);
+    }
+
+    Transform* Enemies() const {
+        engine::Behaviour* manager = game::Locator::GetByTypeName("EnemyManager");
+        return manager ? manager->transform() : nullptr;
+    }
+
+    void AddScriptedPlayer() {
+        auto* walker = game::Locator::Get<game::FPSRigidBodyWalker>();
+        auto* bot = walker->gameObject()->AddComponent<test_support::ScriptedPlayer>();
+        bot->enemies = Ref<Transform>(Enemies());
+        bot->eye = Ref<Transform>(Camera::main()->transform());
+    }
+
+    Runtime rt;
+};
+
+// What a won run showed, for the checks and for comparing runs.
+struct Outcome {
+    int enemies = 0, enemiesToDefeat = 0;  // in the level, and in its goals
+    bool won = false;
+    float lowestHealth = 100.f;
+    int enemyShots = 0;
+    float killToResult = 0.f;  // seconds from the last kill to the result screen
+    bool clockStopped = false;
+    int levelBonus = 0, timeBonus = 0, total = 0;
+    std::string finalScore;  // as the result screen shows it once counted up
+    bool nextLoadsLevelSelect = false;
+    std::optional<PreferenceStore::Values> saved;  // the preference file after "Next"
+    int contentErrors = 0;
+};
+
+// Before the level's first frame: takes something out of the loaded scene.
+using Preparation = std::function<void()>;
+
+// Plays Level 1 from the splash, on easy, to the result screen and its "Next".
+Outcome PlayLevel1(const std::string& dataDir, const Preparation& prepare = {}) {
+    Outcome out;
+    Game g(dataDir);
+    SceneManager::sceneLoaded().Add([&](Scene& scene, LoadSceneMode) {
+        if (scene.name == "Level1" && prepare) prepare();
+    });
+    if (!g.ReachLevel1()) {
+        ADD_FAILURE() << "the main road never reached Level1";
+        return out;
+    }
+    Transform* enemies = g.Enemies();
+    if (!enemies) {
+        ADD_FAILURE() << "Level1 has no enemy manager";
+        return out;
+    }
+    out.enemies = enemies->childCount();
+    out.enemiesToDefeat = game::TimeManager::Instance()->Enemies(0);
+    auto* player = game::Locator::Get<game::FPSPlayer>();
+    g.AddScriptedPlayer();
+    out.won = g.rt.RunUntil(
         [&] {
-            Transform* aimed = bot->target();
-            if (aimed && bot->firing() && glm::distance(aimed->position(), walker->position()) < bot->keepDistance + 1.f)
-                Object::Destroy(aimed->gameObject());
+            out.lowestHealth = std::min(out.lowestHealth, player->hitPoints);
             return enemies->childCount() == 0;
         },
-        180.f));
+        kMaxFightSeconds);
+    if (!out.won) {
+        ADD_FAILURE() << enemies->childCount() << " enemies left, the player at " << player->hitPoints;
+        return out;
+    }
+    const double lastKill = Time::time();
+    for (const auto& e : AudioSystem::Current().events()) out.enemyShots += e.clip == "EnemyShot";
+    const game::ILevelPlayer* clock = game::ILevelPlayer::Find();
+    const int minutes = clock->GetMinutes(), seconds = clock->GetSeconds();
+    auto* points = game::Locator::Get<game::PointSystemManager>();
+    game::ResultScreenController* screen = points->resultScreen.get();
+    if (!g.rt.RunUntil([&] { return screen->gameObject()->activeSelf(); }, 2.f * game::EnemyCounter::kResultScreenDelay)) {
+        ADD_FAILURE() << "no result screen";
+        return out;
+    }
+    out.killToResult = static_cast<float>(Time::time() - lastKill);
+    out.clockStopped = clock->GetMinutes() == minutes && clock->GetSeconds() == seconds;
+    g.rt.RunSeconds(kCountUpSeconds);
+    out.levelBonus = points->LevelFinishBonus;
+    out.timeBonus = points->TimeCompletionBonus;
+    out.total = points->TotalPoints;
+    out.finalScore = screen->finalScoreFly->text;
+    g.Click(screen->transform()->Find("Buttons/Next"));
+    out.nextLoadsLevelSelect = g.rt.RunUntil([] { return Game::In("LevelSelect"); }, 5.f);
+    g.rt.RunFrames(2);
+    if (auto text = Files::ReadAll(dataDir + "/" + PreferenceStore::kFileName)) out.saved = PreferenceStore::Parse(*text);
+    out.contentErrors = Content::errorCount();
+    return out;
+}
+
+struct Level1Scenario : ::testing::Test {
+    engine_test::TempFolder folder, again;
+};
+
+TEST_F(Level1Scenario, ScriptedPlayerWinsFromTheSplash) {
+    const Outcome run = PlayLevel1(folder.path());
+    EXPECT_EQ(run.enemies, 6);
+    EXPECT_EQ(run.enemiesToDefeat, run.enemies);
+    ASSERT_TRUE(run.won);
+    EXPECT_LT(run.lowestHealth, 100.f) << "the enemies never hurt the player";
+    EXPECT_GT(run.enemyShots, 0) << "the soldiers never fired";
+    EXPECT_TRUE(run.clockStopped);
+    EXPECT_NEAR(run.killToResult, game::EnemyCounter::kResultScreenDelay, 0.1f);
+    EXPECT_EQ(run.levelBonus, 300);
+    EXPECT_GT(run.timeBonus, 0) << "won inside the time to beat";
+    EXPECT_EQ(run.finalScore, std::to_string(run.total));
+    EXPECT_GT(run.total, run.levelBonus);
+    EXPECT_TRUE(run.nextLoadsLevelSelect);
+    ASSERT_TRUE(run.saved.has_value()) << "no preference file on disk";
+    EXPECT_TRUE(run.saved->contains("levelStars1"));
+    EXPECT_TRUE(run.saved->contains("levelUnlocked2"));
+    EXPECT_EQ(run.contentErrors, 0);
+
+    EXPECT_EQ(PlayLevel1(again.path()).finalScore, run.finalScore) << "the same run scored differently";
+}
+
+// Neither a damaged preference file nor a level without its cube pool keeps the player from the result screen.
+TEST_F(Level1Scenario, ADamagedPreferenceFileOrAMissingCubePoolStillEndsOnTheResultScreen) {
+    ASSERT_TRUE(Files::WriteAll(folder / PreferenceStore::kFileName, "{\"levelStars1\": 3, "));
+    const Outcome damaged = PlayLevel1(folder.path());
+    EXPECT_TRUE(damaged.won);
+    EXPECT_FALSE(damaged.finalScore.empty());
+
+    const Outcome bare = PlayLevel1(again.path(), [] {
+        Object::DestroyImmediate(GameObject::Find("CubePickupManager"));
+    });
+    EXPECT_TRUE(bare.won);
+    EXPECT_FALSE(bare.finalScore.empty());
 }
 
 }  // namespace

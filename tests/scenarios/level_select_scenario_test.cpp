@@ -14,6 +14,7 @@
 #include "game/core/scene_management.h"
 #include "game/frontend/ui_manager.h"
 #include "game/level/dynamic_difficulty_manager.h"
+#include "tests/support/scripted_player.h"
 
 using namespace engine;
 
@@ -23,7 +24,6 @@ namespace {
 struct LevelSelectScenario : ::testing::Test {
     Runtime rt;
     LogCapture log;
-    ScriptedInput& in = Input::Scripted();
 
     void SetUp() override {
         std::string error;
@@ -33,14 +33,7 @@ struct LevelSelectScenario : ::testing::Test {
         rt.RunFrames(2);
     }
 
-    void ClickAt(Vector2 point) {
-        in.MoveMouse(point);
-        rt.RunFrames(1);
-        in.PressMouse();
-        rt.RunFrames(1);
-        in.ReleaseMouse();
-        rt.RunFrames(1);
-    }
+    void ClickAt(Vector2 point) { test_support::ClickAt(rt, point); }
 
     void Click(Transform* ui) { ClickAt(static_cast<RectTransform*>(ui)->worldRect().center()); }
 

@@ -12,11 +12,20 @@
 #include "engine/core/transform.h"
 #include "engine/math/quaternion_math.h"
 #include "engine/world/block_world.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/input/scripted_input.h"
+#include "engine/math/mathf.h"
+#include "engine/render/camera.h"
+#include "game/core/data.h"
 #include "game/core/locator.h"
 #include "game/enemies/enemy.h"
 #include "game/enemies/enemy_manager.h"
 #include "game/player/fps_player.h"
+#include "game/player/smooth_mouse_look.h"
 #include "game/player/stats.h"
+#include "game/weapons/player_weapons.h"
+#include "game/weapons/weapon.h"
 
 using namespace engine;
 
@@ -43,6 +52,7 @@ void BuildYard() {
 
 struct SoldierScenario : ::testing::Test {
     Runtime rt;
+    ScriptedInput& in = Input::Scripted();
     game::FPSPlayer* player = nullptr;
     game::EnemyManager* manager = nullptr;
     game::Enemy* soldier = nullptr;
@@ -50,6 +60,7 @@ struct SoldierScenario : ::testing::Test {
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(Content::Install(error)) << error;
+        game::Data::WeaponUnlocked(game::WeaponID::AK47, true);
         SceneManager::RegisterScene("Yard", BuildYard);
         SceneManager::LoadScene("Yard");
         rt.RunFrames(2);
@@ -63,7 +74,7 @@ struct SoldierScenario : ::testing::Test {
     }
 };
 
-TEST_F(SoldierScenario, ASoldierSpotsThePlayerWalksAroundTheWallShootsAndIsKilled) {
+TEST_F(SoldierScenario, ASoldierSpotsThePlayerWalksAroundTheWallShootsAndDiesToTheRifle) {
     ASSERT_TRUE(rt.RunUntil([&] { return soldier->isFollowing; }, 1.f)) << "the player is in plain view";
     float widest = 0.f;
     ASSERT_TRUE(rt.RunUntil(
@@ -80,12 +91,34 @@ TEST_F(SoldierScenario, ASoldierSpotsThePlayerWalksAroundTheWallShootsAndIsKille
     for (const auto& e : AudioSystem::Current().events()) shots += e.clip == "EnemyShot";
     EXPECT_GE(shots, 2);
 
+    // The rifle, kept on the soldier's chest by the mouse, fired in short bursts while on target.
+    in.Tap(KeyCode::Alpha3);
+    rt.RunSeconds(1.2f);
+    auto* weapons = game::Locator::Get<game::PlayerWeapons>();
+    ASSERT_NE(weapons, nullptr);
+    game::Weapon* rifle = weapons->activeWeapon.get();
+    ASSERT_EQ(rifle->id, game::WeaponID::AK47);
+    const int rounds = rifle->bulletsLeft + rifle->ammo;
+    const auto* look = Camera::main()->transform()->parent()->gameObject()->GetComponent<game::SmoothMouseLook>();
     Ref<game::Enemy> body(soldier);
-    game::Stats* stats = soldier->stats();
-    while (body && stats->Alive()) {
-        stats->Damage(25.f, kVectorForward, player->transform()->position());
-        rt.RunSeconds(0.3f);
-    }
+    float left = 0.f;
+    const bool killed = rt.RunUntil(
+        [&] {
+            if (!body) return true;
+            left = body->stats()->health;
+            const Vector3 to = body->position() + Vector3(0.f, 1.2f, 0.f) - Camera::main()->transform()->position();
+            const float yaw = Mathf::DeltaAngle(look->rotationX + look->recoilX, Mathf::Rad2Deg * std::atan2(to.x, to.z));
+            const float pitch = Mathf::Rad2Deg * std::atan2(to.y, std::hypot(to.x, to.z)) - look->inputY;
+            in.MoveMouseBy(Vector2(yaw, pitch) * 0.5f);
+            const bool onTarget = std::fabs(yaw) < 2.f && std::fabs(pitch) < 2.f;
+            if (onTarget && static_cast<int>(Time::time() * 10.f) % 10 < 4) in.PressMouse(0);
+            else in.ReleaseMouse(0);
+            return false;
+        },
+        20.f);
+    in.ReleaseMouse(0);
+    ASSERT_TRUE(killed) << left << " health left";
+    EXPECT_GE(rounds - rifle->bulletsLeft - rifle->ammo, 3) << "a few hits of the rifle";
     ASSERT_TRUE(rt.RunUntil([&] { return manager->Children() == 0; }, 1.f));
     EXPECT_FALSE(body);
     EXPECT_EQ(Content::errorCount(), 0);

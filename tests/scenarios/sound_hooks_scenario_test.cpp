@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,7 +14,9 @@
 #include "engine/core/scene_manager.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
 #include "game/frontend/ui_manager.h"
 #include "game/level/cube_pickup_manager.h"
 #include "game/player/footsteps.h"
@@ -64,6 +67,30 @@ TEST_F(SoundHooks, MenuAndPopupButtonsClickWhenPressed) {
         EXPECT_EQ(clicks(), before + 1);
     }
     EXPECT_EQ(log.Count(LogType::Error), 0);
+}
+
+// The menu's buttons light up under the mouse and darken while held.
+TEST_F(SoundHooks, MenuButtonsLookDifferentAtRestUnderTheMouseAndPressed) {
+    SceneManager::LoadScene("Menu");
+    rt.RunFrames(2);
+    Transform* play = game::UIManager::instance()->transform()->Find("MenuCanvas/Play");
+    ASSERT_NE(play, nullptr);
+    auto* image = play->gameObject()->GetComponent<Image>();
+    const ColorBlock& colors = play->gameObject()->GetComponent<Selectable>()->colors;
+    ScriptedInput& in = Input::Scripted();
+    const struct { const char* step; std::function<void()> act; Color expected; } steps[] = {
+        {"away", [&] { in.MoveMouse({1.f, 1.f}); }, colors.normalColor},
+        {"hover", [&] { in.MoveMouse(static_cast<RectTransform*>(play)->worldRect().center()); }, colors.highlightedColor},
+        {"press", [&] { in.PressMouse(); }, colors.pressedColor},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        s.act();
+        rt.RunFrames(1);
+        EXPECT_EQ(image->drawColor(), s.expected);
+    }
+    EXPECT_NE(colors.normalColor, colors.highlightedColor);
+    EXPECT_NE(colors.highlightedColor, colors.pressedColor);
 }
 
 TEST_F(SoundHooks, ThePlayersStepsJumpsLandingsAndCubePickupsHaveSounds) {

@@ -25,6 +25,7 @@ constexpr float kCornerReached = 0.6f;
 constexpr int kPathFrames = 15;           // a path is worked out again this often
 constexpr float kStuckSeconds = 1.f;
 constexpr float kBackOffSeconds = 0.5f;
+constexpr float kDrawSeconds = 2.f;
 constexpr float kKeyShare = 0.38f;        // of a direction along a key's axis that holds that key: 8 ways
 
 Vector3 Flat(Vector3 v) { return Vector3(v.x, 0.f, v.z); }
@@ -40,24 +41,48 @@ Vector3 AimPoint(const engine::Transform& enemy) {
     return enemy.position() + Vector3(0.f, 1.2f, 0.f);
 }
 
+void ClickAt(engine::Runtime& rt, engine::Vector2 point) {
+    engine::ScriptedInput& in = engine::Input::Scripted();
+    in.MoveMouse(point);
+    rt.RunFrames(1);
+    in.PressMouse();
+    rt.RunFrames(1);
+    in.ReleaseMouse();
+    rt.RunFrames(1);
+}
+
 void ScriptedPlayer::Update() {
     if (!enemies || !eye) return;
+    KeepWeaponOut();
     engine::Transform* seen = NearestEnemy(true);
     target_ = engine::Ref<engine::Transform>(seen ? seen : NearestEnemy(false));
-    if (!target_) {
-        Walk(Vector3(0.f));
-        Hold(kFire, false);
-        return;
-    }
-    Hold(kFire, seen && Aim(AimPoint(*seen)) <= aimTolerance);
-    const bool far = !seen || VectorMath::Distance(target_->position(), transform()->position()) > keepDistance;
+    Shoot(seen);
+    Move(seen != nullptr);
+}
+
+void ScriptedPlayer::KeepWeaponOut() {
+    sinceDraw_ += engine::Time::deltaTime();
+    if (sinceDraw_ < kDrawSeconds) return;
+    engine::Input::Scripted().Tap(weaponKey);
+    sinceDraw_ = 0.f;
+}
+
+void ScriptedPlayer::Shoot(const engine::Transform* seen) {
+    const bool pull = ++frame_ % (2 * triggerFrames) < triggerFrames;
+    Hold(kFire, seen && Aim(AimPoint(*seen)) <= aimTolerance && pull);
+}
+
+// Toward the target while it is out of sight or far, looking where it goes when nothing is in sight.
+void ScriptedPlayer::Move(bool targetSeen) {
+    const bool far = target_ && (!targetSeen ||
+                                 VectorMath::Distance(target_->position(), transform()->position()) > keepDistance);
     if (!far) {
         path_.clear();
         Walk(Vector3(0.f));
         return;
     }
     const Vector3 corner = NextCorner(*target_);
-    if (!seen) Aim(Vector3(corner.x, eye->position().y, corner.z));
+    if (!targetSeen) Aim(Vector3(corner.x, eye->position().y, corner.z));
     lastGoal_ = corner;
     if (!Unstick()) Walk(Flat(corner - Feet()));
 }

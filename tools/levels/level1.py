@@ -2,11 +2,14 @@
 """Writes content/scenes/Level1.json, the first level, from the layout below.
 
 Run it from anywhere after changing the layout: python3 tools/levels/level1.py
+With --check it writes nothing and fails when the committed scene is not what the layout gives (the tests
+run it so, so a hand edit of the scene does not go unnoticed).
 The arena is 48 x 48 blocks with the floor's top at height 0. Every box is given by its low and high corners
 in whole blocks (halves for the ramps' steps), so the layout reads like a plan.
 """
 import json
 import pathlib
+import sys
 
 SCENE = pathlib.Path(__file__).resolve().parents[2] / "content" / "scenes" / "Level1.json"
 
@@ -22,10 +25,18 @@ def number(v):
     return int(v) if v == int(v) else v
 
 
+# The texture each colour stands for; dark stone is stone tinted darker.
+SURFACES = {DIRT: ("Dirt", None), GRASS: ("Grass", None), STONE: ("Stone", None), DARK_STONE: ("Stone", "#B4B4B4"),
+            WOOD: ("Wood", None), METAL: ("Metal", None)}
+
+
 def box(lo, hi, color, walkable=True):
     center = [number((a + b) / 2) for a, b in zip(lo, hi)]
     size = [number(b - a) for a, b in zip(lo, hi)]
-    block = {"center": center, "size": size, "color": color}
+    surface, tint = SURFACES[color]
+    block = {"center": center, "size": size, "surface": surface}
+    if tint:
+        block["color"] = tint
     if not walkable:
         block["walkable"] = False
     return block
@@ -140,9 +151,12 @@ SPIDERS = [(24, 0, 41)]
 
 
 def enemies():
-    children = [{"name": f"Soldier{i + 1}", "position": list(p)} for i, p in enumerate(SOLDIERS)]
-    children += [{"name": f"Spider{i + 1}", "position": list(p)} for i, p in enumerate(SPIDERS)]
-    return {"name": "Enemies", "children": children}
+    """The enemy manager: every enemy of the level is its direct child, and the level ends when none is left."""
+    children = [{"template": "enemies/Soldier", "name": f"Soldier{i + 1}", "position": list(p)}
+                for i, p in enumerate(SOLDIERS)]
+    children += [{"template": "enemies/SpiderWalker", "name": f"Spider{i + 1}", "position": list(p)}
+                 for i, p in enumerate(SPIDERS)]
+    return {"name": "EnemyManager", "components": [{"type": "EnemyManager"}], "children": children}
 
 
 def scene():
@@ -156,17 +170,21 @@ def scene():
         # Light type 1: directional.
         {"name": "Sun", "rotation": [50, -30, 0],
          "components": [{"type": "Light", "fields": {"type": 1, "color": "#FFF4E0", "intensity": 1.1}}]},
+        # A light haze, so the far walls fade into the sky's horizon.
+        {"name": "Lighting", "components": [{"type": "SceneLighting", "fields": {"settings": {
+            "fog": True, "fogMode": 1, "fogStartDistance": 25, "fogEndDistance": 110}}}]},
         {"template": "Player", "position": [4, 1.1, 4], "rotation": [0, 45, 0]},
         enemies(),
+        # Health for whoever fights their way into the north-east room.
+        {"template": "hazards/HealZone", "position": [41, 1, 41]},
         {"template": "CubePickupManager"},
         {"name": "Level Flow", "components": [{"type": "LoadLevelAdditive"}, {"type": "EnemyCounter"}]},
     ]}
 
 
-def write(doc):
+def text(doc):
     """One object per line inside the blocks lists, so a changed block shows as one changed line."""
-    text = json.dumps(doc, indent=2)
-    SCENE.write_text(compact_blocks(text) + "\n")
+    return compact_blocks(json.dumps(doc, indent=2)) + "\n"
 
 
 def compact_blocks(text):
@@ -196,4 +214,8 @@ def compact_blocks(text):
 
 
 if __name__ == "__main__":
-    write(scene())
+    wanted = text(scene())
+    if "--check" not in sys.argv[1:]:
+        SCENE.write_text(wanted)
+    elif not SCENE.exists() or SCENE.read_text() != wanted:
+        sys.exit(f"{SCENE} is not what {pathlib.Path(__file__).name} writes: run it and commit the scene")

@@ -39,7 +39,7 @@ struct EnemyTemplates : EnemyTest {
     }
 };
 
-TEST_F(EnemyTemplates, EveryKindComesWithWhatItsKindNeedsOnTheEnemyLayer) {
+TEST_F(EnemyTemplates, EveryKindComesWithWhatItsKindNeedsOnTheLayerOfCharacters) {
     const struct {
         const char* name;
         game::Enemy::Type type;
@@ -49,6 +49,7 @@ TEST_F(EnemyTemplates, EveryKindComesWithWhatItsKindNeedsOnTheEnemyLayer) {
         game::Enemy* enemy = Place(k.name, Vector3(0.f));
         ASSERT_NE(enemy, nullptr);
         EXPECT_EQ(enemy->type(), k.type);
+        // The player's shots hurt Stats on this layer, and arrows pass through it.
         EXPECT_EQ(enemy->gameObject()->layer, engine::LayerMask::NameToLayer("NPCs"));
         EXPECT_TRUE(enemy->CompareTag("Enemy"));
         const auto& d = enemy->_dependencies;

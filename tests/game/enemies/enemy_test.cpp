@@ -192,4 +192,46 @@ TEST_F(EnemyManagerTest, PreparesEachEnemyOnce) {
     EXPECT_EQ(enemy->target.get(), player->transform());
 }
 
+// What the enemies meet outside their contract is skipped, never a crash.
+TEST(EnemyOutsideTheContract, WithoutAPlayerEnemiesGetTheirManagerButNothingToChase) {
+    EnemyWorld w;
+    engine::Object::DestroyImmediate(w.player->gameObject());
+    game::Enemy* enemy = w.MakeEnemy(Vector3(0.f));
+    w.rt.RunSeconds(2.f);
+    EXPECT_EQ(enemy->manager(), w.manager);
+    EXPECT_FALSE(enemy->target);
+    EXPECT_EQ(enemy->state(), State::Idle);
+    enemy->SetFollow();
+    EXPECT_FALSE(enemy->isFollowing);
+}
+
+TEST(EnemyOutsideTheContract, WithoutClipsTheAttackStillFiresAndEnds) {
+    EnemyWorld w;
+    w.PlacePlayer(Vector3(0.f, 0.f, 4.f));
+    game::Enemy* enemy = w.MakeEnemy(Vector3(0.f));
+    enemy->_dependencies.animation = nullptr;
+    w.rt.RunFrames(3);
+    bool over = false;
+    const float health = w.player->hitPoints;
+    enemy->Attack([&] { over = true; });
+    EXPECT_TRUE(w.rt.RunUntil([&] { return over; }, 0.5f));
+    EXPECT_LT(w.player->hitPoints, health);
+    EXPECT_EQ(enemy->CurrentAnimation(), "");
+}
+
+TEST(EnemyOutsideTheContract, DestroyedEntriesInTheEnemyListArePassedOver) {
+    EnemyWorld w;
+    w.PlacePlayer(Vector3(0.f, 0.f, 45.f));
+    game::Enemy* gone = w.MakeEnemy(Vector3(0.f));
+    game::Enemy* late = w.MakeEnemy(Vector3(3.f, 0.f, 0.f));
+    late->gameObject()->SetActive(false);  // not found at start, added to the list later
+    w.rt.RunFrames(1);
+    engine::Object::DestroyImmediate(gone->gameObject());
+    late->gameObject()->SetActive(true);
+    w.manager->enemies.emplace_back(late);
+    w.manager->SetEnemies();
+    EXPECT_TRUE(late->set());
+    EXPECT_EQ(w.manager->enemies.size(), 2u);
+}
+
 }  // namespace

@@ -7,8 +7,11 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
+#include "engine/content/content.h"
+#include "engine/content/template.h"
 #include "engine/core/time.h"
 #include "game/core/locator.h"
+#include "game/level/cube_pickup.h"
 #include "game/level/dynamic_difficulty_manager.h"
 #include "game/weapons/breakable_object.h"
 #include "game/weapons/character_damage.h"
@@ -214,6 +217,27 @@ TEST(EnemyWeapon, EachShotSoundsAsLoudAsNineTenthsWhateverTheSourceVolumeUnlessT
         EXPECT_NEAR(events[0].volume, c.heard, 1e-5f);
         EXPECT_GE(source->pitch, w.gun->audio.fireMinPitch);
         EXPECT_LE(source->pitch, 1.f);
+    }
+}
+
+TEST(EnemyWeapon, WithAnArrowTemplateEachShotIsAnArrowThatCountsOnlyWhenTheCopyIsAnArrow) {
+    const struct {
+        const char* arrow;
+        bool counts;
+    } cases[] = {{"projectiles/Arrow", true}, {"CubePickup", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arrow);
+        Gunner w;
+        std::string error;
+        ASSERT_TRUE(engine::Content::Install(error)) << error;
+        w.gun->dependencies.arrow = engine::Template::Load(c.arrow);
+        const float health = w.player->hitPoints;
+        w.gun->Fire();
+        EXPECT_EQ(w.gun->burst.shotsFired, c.counts ? 1 : 0);
+        w.rt.RunSeconds(1.f);
+        EXPECT_EQ(w.player->hitPoints < health, c.counts) << "the arrow flies into the player";
+        EXPECT_TRUE(engine::Object::FindObjectsOfType<game::CubePickup>(true).empty())
+            << "no copy is left of what is no arrow";
     }
 }
 

@@ -32,7 +32,7 @@ using engine::Vector3;
 using State = game::Enemy::State;
 
 constexpr int kPlayerLayer = 11;
-constexpr int kEnemyLayer = 9;
+constexpr int kEnemyLayer = 13;  // where the player's shots hurt Stats
 constexpr float kAimSeconds = 0.4f;
 constexpr float kFireSeconds = 0.3f;
 

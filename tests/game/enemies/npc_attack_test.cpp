@@ -4,8 +4,11 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
+#include "engine/content/content.h"
+#include "engine/content/template.h"
 #include "game/core/messages.h"
 #include "game/level/dynamic_difficulty_manager.h"
+#include "game/weapons/arrow_projectile.h"
 #include "tests/game/enemies/enemy_world.h"
 
 namespace {
@@ -62,6 +65,22 @@ TEST(NPCAttack, EveryShotOfABurstSoundsAndCountsWhetherItHitsOrNot) {
         EXPECT_EQ(w.Shots(), 3);
         EXPECT_EQ(w.player->hitPoints < health, aimAtPlayer);
     }
+}
+
+TEST(NPCAttack, WithAnArrowTheHitSendsTheArrowInsteadOfTheBulletsDamage) {
+    Rifleman w;
+    std::string error;
+    ASSERT_TRUE(engine::Content::Install(error)) << error;
+    w.gun->ArrowObj = engine::Template::Load("projectiles/Arrow");
+    w.PlacePlayer(Vector3(0.f, 0.f, 8.f));
+    w.rt.RunFrames(1);
+    w.brain->lastVisiblePlayerPosition = Vector3(0.f, 2.f, 8.f);
+    const float health = w.player->hitPoints;
+    w.gun->Fire();
+    EXPECT_EQ(w.player->hitPoints, health) << "nothing lands with the shot itself";
+    ASSERT_EQ(engine::Object::FindObjectsOfType<game::ArrowProjectile>().size(), 1u);
+    w.rt.RunSeconds(1.f);
+    EXPECT_EQ(health - w.player->hitPoints, static_cast<int>(w.gun->damageAmt));
 }
 
 TEST(NPCAttack, DamageFollowsTheDifficultyFromStartAndOnEveryChange) {

@@ -8,7 +8,6 @@
 #include "engine/services/player_prefs.h"
 #include "game/core/scene_management.h"
 #include "game/frontend/level_button.h"
-#include "game/frontend/level_lock_control.h"
 #include "game/frontend/level_selected.h"
 #include "game/frontend/new_level_select_manager.h"
 #include "game/frontend/ui_manager.h"
@@ -90,8 +89,11 @@ TEST_F(LevelSelectTest, OnlyTheNewestUnlockPlaysAndTheLastOneUntilTheGameIsFinis
         NewLevelSelectManager* m = Enter();
         ASSERT_NE(m, nullptr);
         EXPECT_EQ(PlayingUnlock(*m), c.plays);
-        for (int n = 1; n <= 6; ++n)
+        for (int n = 1; n <= 6; ++n) {
             EXPECT_EQ(m->levelsInScene[n - 1]->GetState(), n != 1 && n > c.highest) << "platform " << n;
+            EXPECT_EQ(InScene("Map/Platform" + std::to_string(n) + "/Lock")->activeSelf(), n != 1 && n > c.highest)
+                << "lock " << n;
+        }
         EXPECT_EQ(m->sceneLight->cullingMask & 4, 4);
     }
 }
@@ -261,18 +263,16 @@ TEST_F(LevelSelectTest, TheCubeBalanceShowsAndTheSceneLoadsCleanly) {
 
 // The older scheme reads the unlock keys through the menu's build index, which is -1 outside the menu.
 TEST_F(LevelSelectTest, TheOlderButtonsAndLocksReadTheLevelsOwnKeysInTheLevelSelect) {
-    Enter();
     PlayerPrefs::SetInt("levelUnlocked3", 1);
-    GameObject* holder = GameObject::Create("Locks");
-    auto* control = holder->AddComponent<game::LevelLockControl>();
-    for (int i = 0; i < 4; ++i) control->locks.push_back(engine::Ref<GameObject>(GameObject::Create("Lock")));
+    Enter();
     auto* button = GameObject::Create("Level3")->AddComponent<game::LevelButton>();
     auto* locked = GameObject::Create("Level4")->AddComponent<game::LevelButton>();
     rt.RunFrames(2);
     EXPECT_EQ(button->UnlockKey(), "levelUnlocked3");
     EXPECT_EQ(button->LevelToLoad, "Level3");
-    const bool hidden[] = {true, false, true, false};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(!control->locks[i]->activeSelf(), hidden[i]) << i;
+    const bool hidden[] = {true, false, true, false, false, false};
+    for (int n = 1; n <= 6; ++n)
+        EXPECT_EQ(!InScene("Map/Platform" + std::to_string(n) + "/Lock")->activeSelf(), hidden[n - 1]) << n;
     EXPECT_EQ(PlayerPrefs::GetInt("locksChanged"), 0);
     locked->OnMouseDown();
     rt.RunSeconds(1.f);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/content.h"
+#include "engine/core/assets.h"
+#include "engine/render/sprite.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"
@@ -141,6 +143,7 @@ TEST_F(HudContentTest, TheDifficultyPopupChoosesOneRangeAndPlaysTheNextLevelThro
     popup->Open();
     rt.RunFrames(1);
     EXPECT_EQ(popup->title->text, "关卡 2");
+    EXPECT_EQ(popup->imageWeapon->sprite, engine::Assets::Load<engine::Sprite>("RewardShotgunLocked"));
     Tap("DifficultyCanvas/Panel/Ranges/Hard");
     Tap("DifficultyCanvas/Panel/Ranges/Easy");
     for (const char* range : {"Easy", "Medium", "Hard"}) {

@@ -13,6 +13,7 @@
 #include "game/level/dynamic_difficulty_manager.h"
 #include "game/level/time_manager.h"
 #include "game/level/ui_difficulty_button.h"
+#include "game/weapons/player_weapon_settings.h"
 #include "tests/game/core/core_test_support.h"
 
 namespace {
@@ -96,6 +97,33 @@ TEST_F(UIDifficultySelectionTest, OpenInALevelOffersTheNextLevelWithTheSavedRang
     EXPECT_EQ(TogglesOn(), (std::vector<bool>{false, false, true}));
     EXPECT_EQ(ladder->DifficultyIndex(), 7);
     EXPECT_EQ(game::BackButton::TopPopup(), popup);
+}
+
+TEST_F(UIDifficultySelectionTest, TheNextLevelsRewardWeaponShowsLockedOrAlreadyWon) {
+    auto locked = std::make_shared<engine::Sprite>(), won = std::make_shared<engine::Sprite>();
+    popup->weaponReward.settings = std::make_shared<game::PlayerWeaponSettings>();
+    popup->weaponReward.settings->unlockables = {game::WeaponID::M1911, game::WeaponID::AK47};
+    popup->weaponReward.element = {{game::WeaponID::AK47, won, locked}};
+    popup->imageWeapon =
+        Ref<engine::Image>(GameObject::Create("Weapon", popup->transform())->AddComponent<engine::Image>());
+    const struct {
+        const char* scene;
+        bool unlocked;
+        const char* says;
+        std::shared_ptr<engine::Sprite> picture;
+    } cases[] = {{"Level1", false, "完成 2:30 任务以永久获取这个武器", locked},
+                 {"Level1", true, "你已经解锁了永久武器", won},
+                 {"Level2", false, "完成 3:05 任务以永久获取这个武器", nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.scene << (c.unlocked ? " won" : ""));
+        game::Data::WeaponUnlocked(game::WeaponID::AK47, c.unlocked);
+        game_test::LoadNow(rt, c.scene);
+        popup->Open();
+        EXPECT_EQ(Text(popup->content2), c.says);
+        EXPECT_EQ(popup->imageWeapon->sprite, c.picture);
+        EXPECT_EQ(popup->imageWeapon->enabled(), c.picture != nullptr);
+        popup->gameObject()->SetActive(false);
+    }
 }
 
 TEST_F(UIDifficultySelectionTest, OutsideALevelOrAfterTheLastOneItLogsAndStaysClosed) {

@@ -3,6 +3,8 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/time.h"
 #include "game/player/fps_player.h"
+#include "game/weapons/lean_collider_damage.h"
+#include "game/weapons/pain_fade.h"
 #include "tests/game/weapons/armed_player.h"
 
 namespace {
@@ -52,6 +54,9 @@ TEST_F(WeaponSet, NumberKeysPickByListIndexAndOnlyOneWeaponIsShown) {
     EXPECT_EQ(active, 1);
     Key(KeyCode::H);
     EXPECT_EQ(Shown(), WeaponID::Unarmed);
+    Key(KeyCode::Alpha3);
+    Key(KeyCode::Alpha0);
+    EXPECT_EQ(Shown(), WeaponID::Unarmed);
     Key(KeyCode::Alpha9);  // no weapon at 9
     EXPECT_EQ(Shown(), WeaponID::Unarmed);
 }
@@ -83,6 +88,20 @@ TEST_F(WeaponSet, TheWheelStepsThroughUnlockedWeaponsWrappingRound) {
     EXPECT_EQ(Shown(), WeaponID::Unarmed);
     Key(KeyCode::RightBracket);
     EXPECT_EQ(Shown(), WeaponID::M1911);  // past the dropped machete
+}
+
+TEST_F(WeaponSet, DyingMakesTheWeaponInHandDroppableAndItsDropShowsTheHands) {
+    Key(KeyCode::Alpha1);
+    Weapon* machete = weapons->activeWeapon.get();
+    ASSERT_EQ(machete->id, WeaponID::Machete);
+    ASSERT_FALSE(machete->droppable);
+    player->hitPoints = 0.f;
+    rt.RunFrames(2);
+    EXPECT_TRUE(machete->droppable);
+    EXPECT_TRUE(weapons->deadDropped);
+    weapons->DropWeapon(WeaponID::Machete);
+    rt.RunSeconds(0.3f);
+    EXPECT_EQ(Shown(), WeaponID::Unarmed);
 }
 
 TEST_F(WeaponSet, ADroppedWeaponCannotBeSelectedAnyWay) {
@@ -135,6 +154,18 @@ TEST_F(WeaponSetAtLevelStart, SwitchesAtOnce) {
     EXPECT_EQ(ChangeSounds(), 0);
     EXPECT_EQ(weapons->activeWeapon->id, WeaponID::M1911);
     EXPECT_TRUE(weapons->activeWeapon->gameObject()->activeSelf());
+}
+
+// The collider that sticks out while the player leans is hit in the player's place, and a hit shows the
+// pain overlay copied from its template.
+TEST_F(WeaponSetAtLevelStart, TheLeanColliderPassesItsHitsToThePlayer) {
+    SpawnPlayer();
+    rt.RunFrames(2);
+    auto* lean = GameObject::Find("Lean Collider")->GetComponent<LeanColliderDamage>();
+    ASSERT_NE(lean, nullptr);
+    lean->ApplyDamage(30.7f);
+    EXPECT_FLOAT_EQ(player->hitPoints, 70.f);
+    EXPECT_NE(engine::Object::FindObjectOfType<PainFade>(), nullptr);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody.h"
-#include "game/player/input_control.h"
 #include "game/player/smooth_mouse_look.h"
 #include "game/weapons/apple_fall.h"
 #include "game/weapons/breakable_object.h"
@@ -73,18 +72,16 @@ TEST_F(WeaponFiring, EachFireModeSpendsItsShotsPerPress) {
 }
 
 TEST_F(WeaponFiring, TheModeKeyCyclesSemiBurstAndAutomatic) {
-    auto* input = body->GetComponent<InputControl>();
     rifle->semiAuto = true;
     rifle->burstAndAuto = true;
     const struct {
         bool semiAuto, burstFire;
     } cycle[] = {{false, true}, {false, false}, {true, false}};
     for (const auto& mode : cycle) {
-        input->fireModePress = true;
-        rifle->FixedUpdate();
-        rifle->FixedUpdate();  // a press is one switch however many steps see it
-        input->fireModePress = false;
-        rifle->FixedUpdate();
+        in.Press(KeyCode::B);
+        rt.RunFrames(3);  // a press is one switch however long the key is held
+        in.Release(KeyCode::B);
+        rt.RunFrames(2);
         EXPECT_EQ(rifle->semiAuto, mode.semiAuto);
         EXPECT_EQ(rifle->burstFire, mode.burstFire);
     }

@@ -96,4 +96,24 @@ TEST_F(WeaponFixture, ContentNamesTheSharedStatsAndSetsTheBaseValues) {
     EXPECT_EQ(weapon->values(), Values(33, 0.1875f, 205.f, 20.f));
 }
 
+TEST(WeaponSettings, ValuesThatCannotMakeAWeaponAreRefusedByName) {
+    const struct {
+        void (*set)(Weapon&);
+        const char* says;
+    } cases[] = {
+        {[](Weapon& w) { w.bulletsPerClip = -1; }, "bulletsPerClip must not be negative"},
+        {[](Weapon& w) { w.projectileCount = 0; }, "projectileCount must be at least 1"},
+        {[](Weapon& w) { w.burstShots = 0; }, "burstShots must be at least 1"},
+        {[](Weapon& w) { w.reloadTime = -1.f; }, "reloadTime must not be negative"},
+        {[](Weapon& w) { w.bulletsToReload = 0; }, "bulletsToReload must be at least 1"},
+    };
+    EXPECT_EQ(Weapon().Validate(), "");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        Weapon weapon;
+        c.set(weapon);
+        EXPECT_NE(weapon.Validate().find(c.says), std::string::npos) << weapon.Validate();
+    }
+}
+
 }  // namespace

@@ -20,13 +20,14 @@ namespace engine {
 // the player chooses.
 class HostVideoOverlay : public Behaviour {
 public:
-    static constexpr float kWidth = 360.f, kHeight = 160.f;
+    static constexpr float kWidth = 360.f, kHeight = 160.f, kTop = 20.f;
     HostAnswer answer;
 
     static void Reflect(Reflection<HostVideoOverlay>&) {}
 
+    // At the top of the screen, clear of the buttons of the panel that asked for the video.
     void OnGUI() override {
-        const float left = (Screen::width() - kWidth) / 2.f, top = (Screen::height() - kHeight) / 2.f;
+        const float left = (Screen::width() - kWidth) / 2.f, top = kTop;
         GUI::SetDepth(-1000);  // above the game's own drawing
         GUI::Box(Rect(left, top, kWidth, kHeight), "Rewarded video");
         if (GUI::Button(Rect(left + 30.f, top + 80.f, 130.f, 50.f), "Reward")) Close(true);

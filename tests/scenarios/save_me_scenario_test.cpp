@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/content/content.h"
-#include "engine/content/templates.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -11,36 +10,22 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input.h"
-#include "engine/math/quaternion_math.h"
 #include "engine/services/player_prefs.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "engine/world/block_world.h"
-#include "game/core/data.h"
 #include "game/core/locator.h"
 #include "game/core/scene_management.h"
 #include "game/frontend/ui_manager.h"
 #include "game/level/time_manager.h"
 #include "game/player/fps_player.h"
-#include "game/player/fps_rigid_body_walker.h"
 
 using namespace engine;
 
 namespace {
 
-// A floor 20 by 20 over a kill volume: the player starts in the middle, facing the edge it walks off.
-void BuildLedge() {
-    auto* world = GameObject::Create("Ground")->AddComponent<BlockWorld>();
-    world->blocks = {{Vector3(0.f, -0.5f, 0.f), Vector3(20.f, 1.f, 20.f)}};
-    world->Rebuild();
-    GameObject* volume = Templates::Instantiate("hazards/KillVolume", Vector3(0.f, -12.f, 0.f), QuaternionMath::Identity());
-    volume->transform()->SetLocalScale(Vector3(80.f, 4.f, 80.f));
-    Templates::Instantiate("Player", Vector3(0.f, 1.1f, 0.f), QuaternionMath::Identity());
-}
-
-// The game from its splash (the UI root with the save-me panel, the host bridge, the difficulty ladder), then a
-// level of its own in place of "Level1".
+// The game from its splash (the UI root with its panels, the host bridge, the difficulty ladder) with the touch
+// controls on, then Level 1.
 struct SaveMeScenario : ::testing::Test {
     Runtime rt;
     ScriptedInput& in = Input::Scripted();
@@ -50,40 +35,44 @@ struct SaveMeScenario : ::testing::Test {
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(Content::Install(error)) << error;
+        PlayerPrefs::SetInt("touch", 1);
         SceneManager::LoadScene("Splash");
         rt.RunFrames(2);
-        SceneManager::RegisterScene("Level1", BuildLedge);
         SceneManager::LoadScene("Level1");
         rt.RunFrames(2);
+        ASSERT_EQ(SceneManager::GetActiveScene().name, "Level1");
         player = game::Locator::Get<game::FPSPlayer>();
         ASSERT_NE(player, nullptr);
         rt.RunSeconds(1.f);
     }
 
+    static Transform* UI() { return game::UIManager::instance()->transform(); }
     GameObject* Panel() const { return game::UIManager::instance()->saveMe->gameObject(); }
+    std::string TextOf(const char* path) const { return UI()->Find(path)->gameObject()->GetComponent<Text>()->text; }
 
+    // A tap on a control of the UI root, by its path there.
     void Tap(const char* path) {
-        Transform* button = Panel()->transform()->Find(path);
+        auto* button = static_cast<RectTransform*>(UI()->Find(path));
         ASSERT_NE(button, nullptr) << path;
-        in.TouchDown(3, static_cast<RectTransform*>(button)->worldRect().center());
+        in.TouchDown(3, button->worldRect().center());
         rt.RunFrames(1);
         in.TouchUp(3);
         rt.RunFrames(1);
     }
 };
 
-TEST_F(SaveMeScenario, AFallIsSavedByAWatchedVideoAndTheNextDeathDeclinedGoesToLevelSelect) {
-    in.Press(KeyCode::W);
-    ASSERT_TRUE(rt.RunUntil([&] { return Panel()->activeSelf(); }, 10.f)) << "the player never fell in";
-    in.Release(KeyCode::W);
+// A shot that would kill opens the panel; the desktop host rewards the video the watch button asks for.
+TEST_F(SaveMeScenario, ADeathIsSavedByAWatchedVideoAndTheNextOneDeclinedGoesToLevelSelect) {
+    player->gameObject()->SendMessage("ApplyDamage", 150);
+    ASSERT_TRUE(Panel()->activeSelf());
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.f);
 
-    Tap("Panel/WatchButton");
+    Tap("SaveMe/Panel/WatchButton");
     ASSERT_TRUE(rt.RunUntil([&] { return !Panel()->activeSelf(); }, 5.f)) << "the video was never rewarded";
     EXPECT_FLOAT_EQ(player->hitPoints, 100.f);
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.f);
-    EXPECT_LT(distance(player->transform()->position(), game::Data::PlayerSpawnPoint()), 0.5f);
     EXPECT_EQ(game::UIManager::instance()->AdsCount(), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("Deaths"), 1);
 
     player->gameObject()->SendMessage("ApplyDamage", 150);
     ASSERT_TRUE(Panel()->activeSelf());
@@ -95,48 +84,29 @@ TEST_F(SaveMeScenario, AFallIsSavedByAWatchedVideoAndTheNextDeathDeclinedGoesToL
     EXPECT_EQ(log.Count(LogType::Error), 0);
 }
 
-}  // namespace
-
-namespace {
-
-// The pause button of the HUD's touch controls in a level: the panel shows the mission and the weapon in
-// hand, and resuming gives the time back.
-TEST(PauseScenario, ThePauseButtonOpensThePanelAndResumeGivesTheGameBack) {
-    Runtime rt;
-    ScriptedInput& in = Input::Scripted();
-    LogCapture log;
-    PlayerPrefs::SetInt("touch", 1);
-    std::string error;
-    ASSERT_TRUE(Content::Install(error)) << error;
-    SceneManager::LoadScene("Splash");
-    rt.RunFrames(2);
-    SceneManager::RegisterScene("Level1", BuildLedge);
-    SceneManager::LoadScene("Level1");
-    rt.RunSeconds(3.f);
-    Transform* ui = game::UIManager::instance()->transform();
-    auto tap = [&](const char* path) {
-        auto* button = static_cast<RectTransform*>(ui->Find(path));
-        ASSERT_NE(button, nullptr) << path;
-        in.TouchDown(3, button->worldRect().center());
-        rt.RunFrames(1);
-        in.TouchUp(3);
-        rt.RunFrames(2);
-    };
-    tap("GamePlayCanvas/Buttons/PauseButton");
-    GameObject* panel = ui->Find("Pause")->gameObject();
+// The pause button of the HUD's touch controls: the panel shows the mission and the weapon in hand, and
+// resuming gives the time back. The ammunition button beside it rewards at once.
+TEST_F(SaveMeScenario, ThePauseButtonOpensThePanelResumeGivesTheGameBackAndTheAmmoButtonRewards) {
+    rt.RunSeconds(2.f);
+    Tap("GamePlayCanvas/Buttons/PauseButton");
+    GameObject* panel = UI()->Find("Pause")->gameObject();
     ASSERT_TRUE(panel->activeSelf());
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.f);
-    auto text = [&](const char* path) { return ui->Find(path)->gameObject()->GetComponent<Text>()->text; };
-    EXPECT_EQ(text("Pause/Panel/Mission"), "Finish this level within " + game::TimeManager::FormatTimeRequire(0) +
-                                               " to win this weapon");
-    EXPECT_EQ(text("Pause/Panel/Weapons/Name"), "") << "the level starts bare-handed";
-    tap("Pause/Panel/Weapons/RightButton");
-    EXPECT_EQ(text("Pause/Panel/Weapons/Name"), "Machete");
-    EXPECT_TRUE(ui->Find("Pause/Panel/Reward")->gameObject()->GetComponent<Image>()->enabled());
+    EXPECT_EQ(TextOf("Pause/Panel/Mission"),
+              "Finish this level within " + game::TimeManager::FormatTimeRequire(0) + " to win this weapon");
+    EXPECT_TRUE(UI()->Find("Pause/Panel/Reward")->gameObject()->GetComponent<Image>()->enabled());
+    EXPECT_EQ(TextOf("Pause/Panel/Weapons/Name"), "") << "the level starts bare-handed";
+    Tap("Pause/Panel/Weapons/RightButton");
+    EXPECT_EQ(TextOf("Pause/Panel/Weapons/Name"), "Machete");
 
-    tap("Pause/Panel/Resume");
+    Tap("Pause/Panel/Resume");
     EXPECT_FALSE(panel->activeSelf());
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.f);
+
+    Tap("GamePlayCanvas/AmmoReward");
+    EXPECT_EQ(game::UIManager::instance()->AdsCount(), 1);
+    rt.RunFrames(1);
+    EXPECT_EQ(UI()->Find("GamePlayCanvas/AmmoReward/WatchVideo"), nullptr) << "the reward came without a video";
     EXPECT_EQ(Content::errorCount(), 0);
     EXPECT_EQ(log.Count(LogType::Error), 0);
 }

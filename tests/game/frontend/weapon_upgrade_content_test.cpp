@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_system.h"
 #include "engine/content/content.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -47,6 +48,12 @@ struct WeaponUpgradeContent : ::testing::Test {
         engine::Transform* t = GameObject::Find("ShopCanvas")->transform()->Find(path);
         return t ? t->gameObject() : nullptr;
     }
+    static int Clicks() {
+        int clicks = 0;
+        for (const engine::AudioEvent& e : engine::AudioSystem::Current().events())
+            clicks += e.kind == engine::AudioEvent::Kind::Play && e.clip == "MenuClick";
+        return clicks;
+    }
     std::string TextAt(const char* path) const { return At(path)->GetComponent<engine::Text>()->text; }
 
     engine::Vector2 Middle(const char* path) const {
@@ -89,6 +96,7 @@ TEST_F(WeaponUpgradeContent, SwipingShowsTheShotgunAndItsPrice) {
     EXPECT_EQ(TextAt("Slots/Slot1/Cost"), "150");
     Tap("BuyWeapon");
     EXPECT_TRUE(At("Popup")->activeSelf());
+    EXPECT_EQ(Clicks(), 1) << "a press clicks";
     Tap("Popup/Close");
     EXPECT_FALSE(At("Popup")->activeSelf());
     EXPECT_EQ(game::BlockCurrency::Balance(), 120);

@@ -16,6 +16,7 @@
 #include "game/level/reflected_fields.h"
 #include "game/level/result_screen_controller.h"
 #include "game/level/time_manager.h"
+#include "game/weapons/power_up.h"
 
 namespace game {
 
@@ -27,11 +28,6 @@ constexpr std::size_t kLevelDigit = 5;
 std::string LevelText() {
     const std::string name = SceneManagement::Name();
     return name.size() > kLevelDigit ? name.substr(kLevelDigit, 1) : std::string();
-}
-
-void SwitchPowerUpsOff() {
-    if (engine::Behaviour* powerUp = Locator::GetByTypeName("PowerUp"))
-        engine::TypeRegistry::Call(*powerUp, "NoPowerUp", {});
 }
 }  // namespace
 
@@ -63,7 +59,7 @@ ILevelPlayer* EnemyCounter::LevelPlayer() const { return dynamic_cast<ILevelPlay
 int EnemyCounter::LiveEnemies() const { return manager ? manager->transform()->childCount() : 0; }
 
 void EnemyCounter::Update() {
-    if (const ILevelPlayer* body = LevelPlayer(); body && body->HitPoints() < kLowHealth) SwitchPowerUpsOff();
+    if (const ILevelPlayer* body = LevelPlayer(); body && body->HitPoints() < kLowHealth) PowerUp::NoPowerUp();
     TimeManager* times = TimeManager::Instance();
     if (SceneManagement::IsTutorial() || !times || !DynamicDifficultyManager::Instance()) return;
     if (enemyCount != 0 || !SceneManagement::IsLevel()) {

@@ -18,6 +18,7 @@
 #include "game/level/level_info_manager.h"
 #include "game/level/point_system_manager.h"
 #include "game/level/time_manager.h"
+#include "game/weapons/power_up.h"
 #include "tests/game/core/core_test_support.h"
 #include "tests/game/level/level_test_support.h"
 
@@ -44,13 +45,6 @@ struct FakeAnalytics : engine::Behaviour, game::ILevelAnalytics {
 struct FakeEnemyManager : engine::Behaviour {
     void Awake() override { game::Locator::Add(this); }
     static void Reflect(engine::Reflection<FakeEnemyManager>&) {}
-};
-
-struct FakePowerUp : engine::Behaviour {
-    static inline int switchedOff = 0;
-    void Awake() override { game::Locator::Add(this); }
-    void NoPowerUp() { ++switchedOff; }
-    static void Reflect(engine::Reflection<FakePowerUp>& r) { r.Method("NoPowerUp", &FakePowerUp::NoPowerUp); }
 };
 
 // Stands in for the HUD's information texts.
@@ -84,9 +78,7 @@ protected:
         game_test::NameAs<FakePlayer>("FPSPlayer");
         game_test::NameAs<FakeAnalytics>("AnalyticsManager");
         game_test::NameAs<FakeEnemyManager>("EnemyManager");
-        game_test::NameAs<FakePowerUp>("PowerUp");
         game_test::NameAs<FakeInformation>("UIInformationManager");
-        FakePowerUp::switchedOff = 0;
         game_test::MakeRegistry();
         game_test::RegisterEmptyScenes();
         GameObject* keep = GameObject::Create("Keep");
@@ -223,17 +215,15 @@ TEST_F(LevelEndTest, WithoutAnEnemyManagerTheLevelEndsOnItsFirstFrame) {
     EXPECT_EQ(PlayerPrefs::GetInt("levelStars2"), 1);
 }
 
-TEST_F(LevelEndTest, LowHealthSwitchesThePowerUpsOffEveryFrameEvenInTheTutorial) {
-    GameObject::Create("PowerUps")->AddComponent<FakePowerUp>();
-    engine::Object::DontDestroyOnLoad(game::Locator::GetByTypeName("PowerUp")->gameObject());
+TEST_F(LevelEndTest, LowHealthSwitchesThePowerUpsOffEvenInTheTutorial) {
     Play("Tutorial", 1);
-    player->hitPoints = 10.5f;
-    rt.RunFrames(5);
-    EXPECT_EQ(FakePowerUp::switchedOff, 5);
-    EXPECT_EQ(difficulty->DifficultyIndex(), 4);
     player->hitPoints = 11.f;
     rt.RunFrames(5);
-    EXPECT_EQ(FakePowerUp::switchedOff, 5);
+    EXPECT_FALSE(game::PowerUp::GetNoPowerUp());
+    player->hitPoints = 10.5f;
+    rt.RunFrames(1);
+    EXPECT_TRUE(game::PowerUp::GetNoPowerUp());
+    EXPECT_EQ(difficulty->DifficultyIndex(), 4);
 }
 
 TEST_F(LevelEndTest, TheLevelInformationPanel) {

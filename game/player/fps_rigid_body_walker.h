@@ -94,7 +94,7 @@ public:
     engine::Vector3 sweepBase{0.f}, sweepHeight{0.f};
     float capsuleCastDist = 0.f, capsuleCastHeight = 0.75f, rayCastHeight = 2.6f;
     // Sprint and stamina.
-    bool canRun = true, sprintActive = false, cancelSprint = false;
+    bool canRun = false, sprintActive = false, cancelSprint = false;
     float sprintStart = -2.f, sprintEnd = 0.f;
     bool sprintStartState = false, sprintEndState = false;
     float sprintStopTime = 0.f;

@@ -11,6 +11,17 @@
 namespace game_test {
 
 // Stands in for the publisher layer's studio settings, found by its class name.
+// Stands in for the player's weapon set, found in the registry by its class name.
+struct FakeWeaponSet : engine::Behaviour {
+    int next = 0, previous = 0;
+    void SwitchToNext() { ++next; }
+    void SwitchToPrevious() { ++previous; }
+    static void Reflect(engine::Reflection<FakeWeaponSet>& r) {
+        r.Method("SwitchToNext", &FakeWeaponSet::SwitchToNext)
+            .Method("SwitchToPrevious", &FakeWeaponSet::SwitchToPrevious);
+    }
+};
+
 struct FakeStudioSettings : engine::Behaviour {
     int studio = 0;
     std::string Name;

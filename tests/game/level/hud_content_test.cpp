@@ -29,16 +29,6 @@ namespace {
 
 using engine::GameObject;
 
-struct FakeWeaponSet : engine::Behaviour {
-    int next = 0, previous = 0;
-    void SwitchToNext() { ++next; }
-    void SwitchToPrevious() { ++previous; }
-    static void Reflect(engine::Reflection<FakeWeaponSet>& r) {
-        r.Method("SwitchToNext", &FakeWeaponSet::SwitchToNext)
-            .Method("SwitchToPrevious", &FakeWeaponSet::SwitchToPrevious);
-    }
-};
-
 struct FakeEnemyManager : engine::Behaviour {
     void Awake() override { game::Locator::Add(this); }
     static void Reflect(engine::Reflection<FakeEnemyManager>&) {}
@@ -107,7 +97,7 @@ TEST_F(HudContentTest, WithTouchOnTheRigShowsInEveryLevel) {
 TEST_F(HudContentTest, EachSwitchButtonTapSwitchesTheWeaponOnce) {
     engine::PlayerPrefs::SetInt("touch", 1);
     Load("Level2");
-    auto* weapons = game_test::MakeService<FakeWeaponSet>("PlayerWeapons");
+    auto* weapons = game_test::MakeService<game_test::FakeWeaponSet>("PlayerWeapons");
     Touch("GamePlayCanvas/Buttons/RightSwapButton");
     EXPECT_FALSE(game::UIInputManager::Instance()->GetRightSwap());
     in.TouchUp(3);

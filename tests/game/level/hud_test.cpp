@@ -17,17 +17,6 @@ namespace {
 using engine::GameObject;
 using engine::PlayerPrefs;
 
-// Stands in for the player's weapon set, found in the registry by its class name.
-struct FakeWeaponSet : engine::Behaviour {
-    int next = 0, previous = 0;
-    void SwitchToNext() { ++next; }
-    void SwitchToPrevious() { ++previous; }
-    static void Reflect(engine::Reflection<FakeWeaponSet>& r) {
-        r.Method("SwitchToNext", &FakeWeaponSet::SwitchToNext)
-            .Method("SwitchToPrevious", &FakeWeaponSet::SwitchToPrevious);
-    }
-};
-
 void Click(game::UIButton* button) {
     engine::PointerEventData e;
     button->OnPointerDown(e);
@@ -42,7 +31,7 @@ protected:
 };
 
 TEST_F(HudTest, TheSwitchButtonsAskTheWeaponSetOncePerClickHoweverOftenTheCanvasShows) {
-    auto* weapons = game_test::MakeService<FakeWeaponSet>("PlayerWeapons");
+    auto* weapons = game_test::MakeService<game_test::FakeWeaponSet>("PlayerWeapons");
     GameObject* canvas = GameObject::Create("GamePlayCanvas");
     auto* hud = canvas->AddComponent<game::UIGamePlay>();
     auto* next = GameObject::Create("Next", canvas->transform())->AddComponent<game::UIButton>();

@@ -48,6 +48,10 @@ void Weapon::Reflect(engine::Reflection<Weapon>& r) {
         .Field("stats", &Weapon::stats)
         .Field("weaponMesh", &Weapon::weaponMesh)
         .Field("muzzleFlash", &Weapon::muzzleFlash)
+        .Field("muzzleFlashReduction", &Weapon::muzzleFlashReduction)
+        .Field("muzzleLightObj", &Weapon::muzzleLightObj)
+        .Field("muzzleLightDelay", &Weapon::muzzleLightDelay)
+        .Field("muzzleLightReduction", &Weapon::muzzleLightReduction)
         .Field("ammo", &Weapon::ammo)
         .Field("bulletsPerClip", &Weapon::bulletsPerClip)
         .Field("bulletsLeft", &Weapon::bulletsLeft)
@@ -185,6 +189,7 @@ void Weapon::TakeReferences() {
 
 void Weapon::SetUpFiring() {
     if (unarmed) return;
+    muzzleFlashReduction = FlashReduction(semiAuto);
     liquidMask = bulletMask.value & ~(1 << kWaterLayer);
     shootStartTime = -1.f;
     shotSpreadAmt = shotSpread;
@@ -200,6 +205,7 @@ void Weapon::SetUpAmmunition() {
         canZoom = false;
         return;
     }
+    if (!Melee()) HideMuzzleFlash();
     bulletsLeft = Melee() ? bulletsPerClip : std::clamp(bulletsLeft, 0, bulletsPerClip);
     engine::Animation* model = Model();
     WeaponClips::SetSpeed(model, "RifleSprinting", -1.5f);
@@ -242,6 +248,7 @@ void Weapon::Update() {
     if (!unarmed && Alive()) {
         ReadFireInput();
         ReadReloadInput();
+        FadeMuzzleFlash();
     }
     if (Time::time() - shootStartTime > 0.4f) shooting = false;
     FollowGunAngles();

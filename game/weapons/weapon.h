@@ -10,6 +10,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/core/reflection.h"
+#include "engine/math/color.h"
 #include "engine/math/types.h"
 #include "engine/render/sprite.h"
 #include "game/weapons/weapon_attachment_manager.h"
@@ -55,7 +56,12 @@ public:
     bool unlocked = false;
     std::shared_ptr<WeaponStats> stats;
     engine::Ref<engine::GameObject> weaponMesh;  // the animated model
-    engine::Ref<engine::Transform> muzzleFlash;  // where shots leave the barrel
+    engine::Ref<engine::Transform> muzzleFlash;  // where shots leave the barrel; its renderer is the flash
+    float muzzleFlashReduction = 6.5f;           // flash alpha lost per second
+    engine::Color muzzleFlashColor{1.f, 1.f, 1.f, 0.f};
+    engine::Ref<engine::GameObject> muzzleLightObj;
+    float muzzleLightDelay = 0.1f;               // seconds the light holds before it dims
+    float muzzleLightReduction = 100.f;          // light intensity lost per second
 
     int ammo = 150;  // reserve outside the clip
     int bulletsPerClip = 30;
@@ -166,6 +172,8 @@ public:
     engine::Vector3 SprayDirection();
     void HitObject(const engine::RaycastHit& hit, engine::Vector3 direction);
     void WeaponKick();
+    // Shows the flash and light of one shot (guns only).
+    void MuzzFlash();
     void FireProjectile(engine::Vector3 target, engine::Vector3 direction);
     void ShowImpact(engine::Vector3 position);
     // Ends a running reload without loading (a switch or a raise); a shell reload returns to its rest pose.
@@ -222,6 +230,10 @@ private:
     bool Switching() const;
     bool Zoomed() const;
     bool Submerged() const;  // the player is under water
+    // Less alpha lost per second for pellets and single shots, whose flashes would otherwise vanish unseen.
+    float FlashReduction(bool singleShots) const;
+    void FadeMuzzleFlash();
+    void HideMuzzleFlash();
     bool Alive() const;
     void PlayOther(const std::shared_ptr<engine::AudioClip>& clip, float pitch);
 

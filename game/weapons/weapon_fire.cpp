@@ -95,6 +95,7 @@ void Weapon::SwitchFireMode() {
     burstShotsFired = 0;
     if (!fireModeSelectable) return;
     fireModeState = false;
+    const bool wasSemiAuto = semiAuto;
     if (semiAuto) {
         semiAuto = false;
         if (burstAndAuto && !burstFire) burstFire = true;
@@ -103,6 +104,8 @@ void Weapon::SwitchFireMode() {
     } else {
         semiAuto = true;
     }
+    // Leaving semi-automatic the flash fades as in automatic fire; any other step fades it as a single shot's.
+    muzzleFlashReduction = FlashReduction(!wasSemiAuto);
     PlayOther(noammoSnd, 1.f);
 }
 
@@ -123,7 +126,10 @@ void Weapon::Fire() {
     StopRoutine("Reload");
     SetReloading(false);
     if (otherfx) otherfx->clip = nullptr;
-    if (!Melee()) ++bulletsJustFired;
+    if (!Melee()) {
+        MuzzFlash();
+        ++bulletsJustFired;
+    }
     // A twentieth of a frame early, so an interval equal to the frame time is not lost to rounding.
     shootStartTime = now - Time::deltaTime() / 20.f;
     shooting = true;

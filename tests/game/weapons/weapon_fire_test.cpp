@@ -2,6 +2,8 @@
 
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/light.h"
+#include "engine/render/renderer.h"
 #include "game/player/smooth_mouse_look.h"
 #include "game/weapons/apple_fall.h"
 #include "game/weapons/breakable_object.h"
@@ -85,6 +87,42 @@ TEST_F(WeaponFiring, TheModeKeyCyclesSemiBurstAndAutomatic) {
         EXPECT_EQ(rifle->semiAuto, mode.semiAuto);
         EXPECT_EQ(rifle->burstFire, mode.burstFire);
     }
+}
+
+// A shot shows the flash at alpha 0.4 to 0.5 and lights the muzzle; the flash fades by the mode's rate and
+// the light holds for its delay, then dims out.
+TEST_F(WeaponFiring, AShotFlashesAndLightsTheMuzzleThenBothFade) {
+    auto* flash = rifle->muzzleFlash->gameObject()->GetComponent<engine::Renderer>();
+    auto* light = rifle->muzzleLightObj->GetComponent<engine::Light>();
+    ASSERT_TRUE(flash && light);
+    EXPECT_FALSE(flash->enabled());
+    EXPECT_FLOAT_EQ(rifle->muzzleFlashReduction, 6.5f);  // automatic
+    rifle->Fire();
+    EXPECT_TRUE(flash->enabled());
+    EXPECT_GE(rifle->muzzleFlashColor.a, 0.4f);
+    EXPECT_LE(rifle->muzzleFlashColor.a, 0.5f);
+    EXPECT_FLOAT_EQ(flash->material()->GetColor("_TintColor").a, rifle->muzzleFlashColor.a);
+    EXPECT_TRUE(light->enabled());
+    EXPECT_FLOAT_EQ(light->intensity, 8.f);
+    rt.RunSeconds(0.05f);
+    EXPECT_FLOAT_EQ(light->intensity, 8.f) << "the light holds for muzzleLightDelay";
+    rt.RunSeconds(0.2f);
+    EXPECT_FALSE(flash->enabled());
+    EXPECT_FALSE(light->enabled());
+}
+
+TEST_F(WeaponFiring, TheFlashFadesSlowerForSingleShotsAndPellets) {
+    rifle->semiAuto = true;
+    rifle->burstAndAuto = true;
+    const float afterEachPress[] = {6.5f, 3.5f, 3.5f};  // to burst, to automatic, back to semi-automatic
+    for (float reduction : afterEachPress) {
+        in.Tap(KeyCode::B);
+        rt.RunFrames(2);
+        EXPECT_FLOAT_EQ(rifle->muzzleFlashReduction, reduction);
+    }
+    Weapon* shotgun = Hold(WeaponID::Shotgun);
+    ASSERT_GT(shotgun->projectileCount, 1);
+    EXPECT_FLOAT_EQ(shotgun->muzzleFlashReduction, 2.f);
 }
 
 TEST_F(WeaponFiring, TheIntervalGateRefusesASecondShotInTheSameFrame) {

@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/services/application.h"
 #include "engine/services/files.h"
+#include "engine/services/player_prefs.h"
 #include "engine/services/preference_store.h"
 #include "game/core/back_button.h"
 
@@ -58,6 +59,7 @@ void Soak::Boot() {
     engine::Application::SetUrlOpener("true");  // links open nothing on the machine that runs the soak
     std::string error;
     if (!engine::Content::Install(error)) problems_.push_back("content: " + error);
+    engine::PlayerPrefs::SetInt("touch", static_cast<int>(random_() % 2));  // half the starts as on a phone
     engine::SceneManager::LoadScene(0);
     engine::SceneManager::ProcessPending();
     rt_->RunFrames(2);

@@ -115,7 +115,7 @@ def arrow():
     starts."""
     parts = [("Shaft", [0, 0, -0.2], [0.12, 0.12, 0.8]), ("Head", [0, 0, 0.3], [0.36, 0.12, 0.2]),
              ("Tip", [0, 0, 0.45], [0.18, 0.12, 0.12])]
-    return {"name": "Arrow", "active": False, "position": [8, 2.4, 9],
+    return {"name": "Arrow", "active": False, "position": [8, 1.5, 12],
             "components": [{"type": "TutorialArrow", "fields": {"ObjectsToPointAt": [{"ref": "Pistol"}] + [
                 {"ref": f"Targets/Target{i + 1}"} for i in range(len(TARGETS))]}}],
             "children": [{"name": name, "position": at, "scale": size, "components": [

@@ -136,7 +136,7 @@ void TutorialManager::Update() {
     if (fTimer >= kStageDelay || stage == TutorialStage::Finished) StateMachine();
 }
 
-bool TutorialManager::WaitForLoadingScreen() const {
+bool TutorialManager::WaitForLoadingScreen() {
     engine::Behaviour* loader = UI ? UI->loader.get() : nullptr;
     if (!loader) return false;
     if (loader->gameObject()->activeSelf()) return true;

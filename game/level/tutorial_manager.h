@@ -81,7 +81,7 @@ public:
 
 private:
     // True while the loading screen shows; otherwise the HUD, the hints and the skip button show.
-    bool WaitForLoadingScreen() const;
+    bool WaitForLoadingScreen();
     bool Looked() const;
     // Jumps to the end when every target is dead.
     void CheckTargets();

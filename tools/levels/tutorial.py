@@ -59,10 +59,11 @@ def picture(name, sprite, position, size):
 
 
 def panel(name, words, position, children=(), active=True, fader_speed=None):
-    """A hint: a dark band with its words and pictures. With a fade speed it fades out as a whole."""
+    """A hint: a dark band with its words and pictures. With a fade speed it fades out as a whole, from full
+    alpha down, so the band is opaque to begin with."""
     path = f"TutorialCanvas/{name}"
     components = [rect([0.5, 0.5], position, [720, 110]),
-                  {"type": "Image", "fields": {"color": "#00000090", "raycastTarget": False}}]
+                  {"type": "Image", "fields": {"color": "#1E2833", "raycastTarget": False}}]
     if fader_speed:
         components.append({"type": "TextOrImageFader", "fields": {
             "FadeSpeed": fader_speed,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -486,6 +487,29 @@ TEST_F(TutorialTest, LeavingTheSceneGivesTheHudBackAndSwitchesTheOriginalObjects
     EXPECT_TRUE(pauseButton->activeSelf());
     EXPECT_TRUE(deactivated->activeSelf());
     EXPECT_TRUE(Data::ReplayingTutorial());
+}
+
+// Content without the first two hints, or with a target missing, could never get through the tutorial.
+TEST_F(TutorialTest, ContentWithoutItsHintsOrTargetsIsRefused) {
+    const struct {
+        const char* says;
+        std::function<void(TutorialManager&)> change;
+    } cases[] = {
+        {"", [](TutorialManager&) {}},
+        {"LookTutorial must be set", [](TutorialManager& t) { t.LookTutorial.reset(); }},
+        {"MovementTutorial must be set", [](TutorialManager& t) { t.MovementTutorial.reset(); }},
+        {"enemies must hold at least one target", [](TutorialManager& t) { t.enemies.clear(); }},
+        {"enemies: entry 1 is not set", [](TutorialManager& t) { t.enemies[1].reset(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        Fresh();
+        StartTutorial();
+        c.change(*tutorial);
+        EXPECT_EQ(tutorial->Validate(), c.says);
+    }
+    look->FadeSpeed = 0.f;
+    EXPECT_EQ(look->Validate(), "FadeSpeed must be above 0, got 0.000000");
 }
 
 // Each step takes frame time times the speed off the alpha and keeps the colour; at 0 the hint hides.

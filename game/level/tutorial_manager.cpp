@@ -164,51 +164,54 @@ bool TutorialManager::Looked() const {
 }
 
 void TutorialManager::State_Look() {
-    if (LookTutorial) {
-        if (Looked() && !LookTutorial->bFadingOut) LookTutorial->FadeOut();
-        if (LookTutorial->bFadingOut && !LookTutorial->gameObject()->activeSelf()) {
-            TintJoystick(engine::Color::red());
-            bFlag1 = false;
-            if (MovementTutorial) MovementTutorial->gameObject()->SetActive(true);
-            if (player) originalpos = player->transform()->position();
-            fTimer = 0.f;
-            stage = TutorialStage::Movement;
-        }
-    }
+    if (LookTutorial && Looked() && !LookTutorial->bFadingOut) LookTutorial->FadeOut();
+    if (LookTutorial && LookTutorial->bFadingOut && !LookTutorial->gameObject()->activeSelf()) BeginMovement();
     CheckTargets();
 }
 
+void TutorialManager::BeginMovement() {
+    TintJoystick(engine::Color::red());
+    bFlag1 = false;
+    if (MovementTutorial) MovementTutorial->gameObject()->SetActive(true);
+    if (player) originalpos = player->transform()->position();
+    fTimer = 0.f;
+    stage = TutorialStage::Movement;
+}
+
+// The pickup stage begins on the step after the hint began to fade, while it still shows.
 void TutorialManager::State_Move() {
-    if (player) {
-        if (engine::VectorMath::SqrMagnitude(player->transform()->position() - originalpos) > kMoveSquared)
-            bFlag1 = true;
-    }
-    if (MovementTutorial) {
-        if (MovementTutorial->bFadingOut && MovementTutorial->gameObject()->activeSelf()) {
-            bFlag1 = false;
-            TintJoystick(engine::Color::white());
-            Show(GrabWeaponTutorial, true);
-            fTimer = 0.f;
-            stage = TutorialStage::Pickup;
-        } else if (bFlag1 && !MovementTutorial->bFadingOut) {
-            MovementTutorial->FadeOut();
-        }
-    }
+    if (player && engine::VectorMath::SqrMagnitude(player->transform()->position() - originalpos) > kMoveSquared)
+        bFlag1 = true;
+    if (MovementTutorial && MovementTutorial->bFadingOut && MovementTutorial->gameObject()->activeSelf())
+        BeginPickup();
+    else if (MovementTutorial && bFlag1 && !MovementTutorial->bFadingOut)
+        MovementTutorial->FadeOut();
     CheckTargets();
 }
 
+void TutorialManager::BeginPickup() {
+    bFlag1 = false;
+    TintJoystick(engine::Color::white());
+    Show(GrabWeaponTutorial, true);
+    fTimer = 0.f;
+    stage = TutorialStage::Pickup;
+}
+
+// Bare hands hold no clip and a melee weapon one "shot": only a gun counts.
 void TutorialManager::State_Pickup() {
     const Weapon* weapon = player ? player->WeaponBehaviorComponent.get() : nullptr;
-    if (weapon && weapon->bulletsPerClip > 1) {
-        Show(GrabWeaponTutorial, false);
-        Destroy(TutorialGun);
-        if (gameplay) Show(gameplay->firePanel(), true);
-        Show(ShootTutorial, true);
-        ShowCrosshair(true);
-        fTimer = 0.f;
-        stage = TutorialStage::Shoot;
-    }
+    if (weapon && weapon->bulletsPerClip > 1) BeginShoot();
     CheckTargets();
+}
+
+void TutorialManager::BeginShoot() {
+    Show(GrabWeaponTutorial, false);
+    Destroy(TutorialGun);
+    if (gameplay) Show(gameplay->firePanel(), true);
+    Show(ShootTutorial, true);
+    ShowCrosshair(true);
+    fTimer = 0.f;
+    stage = TutorialStage::Shoot;
 }
 
 void TutorialManager::State_Shoot() {
@@ -257,7 +260,7 @@ void TutorialManager::ForceEndTutorial() {
     Show(ShootTutorial, false);
     Data::ReplayingTutorial(true);
     stage = TutorialStage::Finished;
-    fTimer = 4.f;
+    fTimer = 4.f;  // past the stage delay, as a finished tutorial's timer would be
 }
 
 void TutorialManager::FinishedTutorial() {

@@ -83,6 +83,9 @@ private:
     // True while the loading screen shows; otherwise the HUD, the hints and the skip button show.
     bool WaitForLoadingScreen();
     bool Looked() const;
+    void BeginMovement();
+    void BeginPickup();
+    void BeginShoot();
     // Jumps to the end when every target is dead.
     void CheckTargets();
     void WatchTargets();

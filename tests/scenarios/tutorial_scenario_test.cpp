@@ -96,8 +96,12 @@ TEST_F(TutorialScenario, TheScriptedPlayerCompletesTheTutorialFromTheMenuAndLand
     EXPECT_TRUE(Ui("GamePlayCanvas/SkipTutorial")->gameObject()->activeSelf());
     EXPECT_FALSE(Ui("GamePlayCanvas/Buttons/FireButton")->gameObject()->activeSelf());
     std::vector<Stage> stages{tutorial->stage};
+    bool closingShown = false;
     const auto note = [&] {
-        if (game::TutorialManager* now = Tutorial(); now && now->stage != stages.back()) stages.push_back(now->stage);
+        game::TutorialManager* now = Tutorial();
+        if (!now) return;
+        if (now->stage != stages.back()) stages.push_back(now->stage);
+        closingShown = closingShown || now->EndTutorialObj->gameObject()->activeSelf();
     };
 
     LookAround();
@@ -111,6 +115,7 @@ TEST_F(TutorialScenario, TheScriptedPlayerCompletesTheTutorialFromTheMenuAndLand
     const bool done = rt.RunUntil([&] { note(); return In("LevelSelect") && !Loading(); }, kMaxTutorialSeconds);
     ASSERT_TRUE(done) << "the tutorial never ended; last stage " << static_cast<int>(stages.back());
     EXPECT_EQ(stages, (std::vector<Stage>{Stage::Look, Stage::Movement, Stage::Pickup, Stage::Shoot, Stage::Finished}));
+    EXPECT_TRUE(closingShown);
     rt.RunFrames(2);
     const auto saved = Saved();
     ASSERT_TRUE(saved.has_value()) << "no preference file on disk";

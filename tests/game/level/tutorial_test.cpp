@@ -220,7 +220,7 @@ protected:
     }
 };
 
-TEST_F(TutorialTest, AtTheStartOnlyTheLookHintAndTheMovingHudShow) {
+TEST_F(TutorialTest, AtTheStartOnlyTheLookHintShowsAndTheHudHidesItsControls) {
     StartTutorial();
     EXPECT_TRUE(look->gameObject()->activeSelf());
     EXPECT_FALSE(move->gameObject()->activeSelf());

@@ -151,7 +151,7 @@ protected:
     }
 
     // Builds the scene's own part; the manager wakes last, with its fields set, as a loaded scene would have it.
-    void StartTutorial(int targetCount = 2) {
+    void StartTutorial() {
         look = MakeHint("LookTutorial");
         move = MakeHint("MovementTutorial");
         grab = GameObject::Create("GrabWeapon");
@@ -173,7 +173,7 @@ protected:
         tutorial->TutorialCanvas = Ref<GameObject>(canvas);
         tutorial->EndTutorialObj = Ref<engine::Image>(closing->AddComponent<engine::Image>());
         tutorial->OriginalDeactivate = {Ref<GameObject>(deactivated)};
-        for (int i = 0; i < targetCount; ++i) {
+        for (int i = 0; i < 2; ++i) {
             targets.push_back(GameObject::Create("Target")->AddComponent<game::Stats>());
             tutorial->enemies.emplace_back(targets.back());
         }

@@ -22,8 +22,8 @@ using engine::Transform;
 class RadarContentTest : public game_test::ShippedContentTest {
 protected:
     game::NewRadarScript* Radar() {
-        GameObject* disc = Find("GamePlayCanvas/Radar/Disc");
-        return disc ? disc->GetComponent<game::NewRadarScript>() : nullptr;
+        GameObject* blips = Find("GamePlayCanvas/Radar/Blips");
+        return blips ? blips->GetComponent<game::NewRadarScript>() : nullptr;
     }
 
     // What the blips on show point at; one whose enemy is gone counts as null.
@@ -48,12 +48,12 @@ TEST_F(RadarContentTest, Level1sEnemiesShowAsBlipsOnTheHudRadarAndVanishWhenThey
     }
     ASSERT_TRUE(radar->navCompass);
     EXPECT_TRUE(radar->navCompass->sprite && radar->navCompass->sprite->texture);
-    EXPECT_EQ(radar->Distance(), 30) << "10 at a 414-pixel screen, the window is 1280 wide";
+    EXPECT_EQ(radar->Distance(), 39) << "13 at a 414-pixel screen, the window is 1280 wide";
 
     auto* manager = game::Locator::Get<game::EnemyManager>();
     ASSERT_NE(manager, nullptr);
     ASSERT_GT(manager->Children(), 1);
-    // Every enemy the level has is on the radar: the arena fits inside its range.
+    // Every enemy the level has is on the radar, the far ones on its rim.
     std::set<Transform*> enemies;
     for (int i = 0; i < manager->Children(); ++i) enemies.insert(manager->Item(i));
     EXPECT_EQ(Shown(*radar), enemies);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "engine/core/assets.h"
 #include "engine/core/game_object.h"
@@ -74,6 +75,11 @@ void NewRadarScript::Reflect(engine::Reflection<NewRadarScript>& r) {
         .Method("DrawNav", &NewRadarScript::DrawNav)
         .Method("DrawSpecialNav", &NewRadarScript::DrawSpecialNav)
         .Method("UpdateNav", &NewRadarScript::UpdateNav);
+}
+
+std::string NewRadarScript::Validate() const {
+    if (distance < 0) return "distance must not be negative, got " + std::to_string(distance);
+    return {};
 }
 
 void NewRadarScript::ScaleDistance(int tenths) {

@@ -61,6 +61,7 @@ public:
     engine::Ref<engine::Transform> enemy, vehicle;
 
     static void Reflect(engine::Reflection<NewRadarScript>& r);
+    std::string Validate() const;
 
     int Distance() const { return distance; }
     void SetDistance(int value) { distance = value; }

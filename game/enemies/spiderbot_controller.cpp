@@ -1,7 +1,10 @@
 #include "game/enemies/spiderbot_controller.h"
 
+#include <utility>
+
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
+#include "engine/core/guard.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/math/vector_math.h"
@@ -36,6 +39,14 @@ void SpiderbotController::Reflect(engine::Reflection<SpiderbotController>& r) {
         .Field("doItOnce", &SpiderbotController::doItOnce)
         .Method("spiderMotion", &SpiderbotController::spiderMotion)
         .Method("stateMachine", &SpiderbotController::stateMachine);
+}
+
+std::string SpiderbotController::Validate() const {
+    const std::pair<const char*, float> amounts[] = {
+        {"timeBetweenCalls", timeBetweenCalls}, {"listenRange", listenRange}, {"attackRange", attackRange}};
+    for (const auto& [name, value] : amounts)
+        if (!(value >= 0.f)) return std::string(name) + " must not be negative, got " + engine::NumberText(value);
+    return {};
 }
 
 void SpiderbotController::Start() {
@@ -84,30 +95,34 @@ void SpiderbotController::stateMachine() {
 void SpiderbotController::Idle() {
     spiderState = SpiderState::Idle;
     if (Playing(StateName::Idle)) return;
-    animator->SetTrigger(StateName::Idle);
+    Fire(StateName::Idle);
     isAttacking = false;
 }
 
 void SpiderbotController::Chase() {
     spiderState = SpiderState::Chase;
     if (Playing(StateName::Walk)) return;
-    animator->SetTrigger(StateName::Walk);
+    Fire(StateName::Walk);
     isAttacking = true;
 }
 
 void SpiderbotController::Attack() {
     spiderState = SpiderState::Attack;
     if (Playing(StateName::Jump)) return;
-    animator->SetTrigger(StateName::Jump);
+    Fire(StateName::Jump);
     isAttacking = false;
     if (!doItOnce) return;
     doItOnce = false;
     StartRoutine(kExplode, Explode());
 }
 
-// Without an animator every state reads as playing, so no trigger is fired at nothing.
 bool SpiderbotController::Playing(const char* state) {
-    return !animator || animator->GetCurrentAnimatorStateInfo(kBaseLayer).IsName(state);
+    return animator && animator->GetCurrentAnimatorStateInfo(kBaseLayer).IsName(state);
+}
+
+// A robot without an animator still chases and explodes; it just shows no moves.
+void SpiderbotController::Fire(const char* trigger) {
+    if (animator) animator->SetTrigger(trigger);
 }
 
 engine::Routine SpiderbotController::Explode() {

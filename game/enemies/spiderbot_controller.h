@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/behaviour.h"
 #include "engine/core/reflection.h"
 #include "engine/core/ref.h"
@@ -44,6 +46,7 @@ public:
     bool doItOnce = true;          // the explosion has not been started yet
 
     static void Reflect(engine::Reflection<SpiderbotController>& r);
+    std::string Validate() const;
 
     void spiderMotion();
     void stateMachine();
@@ -58,6 +61,7 @@ private:
     void Chase();
     void Attack();
     bool Playing(const char* state);
+    void Fire(const char* trigger);
     void HideModel();
 };
 

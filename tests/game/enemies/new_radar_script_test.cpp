@@ -247,6 +247,16 @@ TEST_F(RadarTest, FarAboveOrBelowAnArrowInTheKindsColourStandsInForTheBlip) {
     EXPECT_FALSE(Arrow(Blip("Ledge"))->activeSelf());
 }
 
+TEST_F(RadarTest, AHeightCheckPeriodOfZeroChecksEveryFrame) {
+    MakeRadar();
+    radar->timeForChecking = 0.f;
+    Load("Level3", {{"Enemies/Ledge", {2.f, 6.f, 2.f}}});
+    EXPECT_TRUE(Arrow(Blip("Ledge"))->activeSelf());
+    GameObject::Find("Ledge")->transform()->SetPosition(Vector3(2.f, 0.f, 2.f));
+    rt.RunFrames(2);
+    EXPECT_FALSE(Arrow(Blip("Ledge"))->activeSelf());
+}
+
 TEST_F(RadarTest, TheDiscTurnsWithTheHeadingOrElseTheCompassTurnsAgainstIt) {
     MakeRadar();
     for (bool turnMap : {true, false}) {
@@ -336,6 +346,13 @@ TEST_F(RadarTest, TheRangeGrowsWithTheScreenWidthOnceWhicheverScalersRun) {
         EXPECT_EQ(radar->Distance(), c.range);
         engine::Object::DestroyImmediate(radar->gameObject());
     }
+}
+
+TEST(NewRadarScript, ANegativeRangeIsRefused) {
+    Radar radar;
+    EXPECT_EQ(radar.Validate(), "");
+    radar.distance = -5;
+    EXPECT_EQ(radar.Validate(), "distance must not be negative, got -5");
 }
 
 }  // namespace

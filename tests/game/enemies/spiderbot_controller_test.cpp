@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,24 @@ TEST_F(SpiderbotTest, WithoutAPlayerTheRobotStandsStillButStillHidesWhenShotDead
     robot->stats->Damage(1e6f, engine::kVectorForward, engine::kVectorZero);
     rt.RunSeconds(0.6f);
     EXPECT_FALSE(ModelShown(robot));
+}
+
+TEST(SpiderbotController, NegativeRangesAndPeriodsAreRefusedByName) {
+    const struct {
+        void (*spoil)(Spider&);
+        const char* says;
+    } cases[] = {
+        {[](Spider& s) { s.timeBetweenCalls = -0.5f; }, "timeBetweenCalls must not be negative"},
+        {[](Spider& s) { s.listenRange = -1.f; }, "listenRange must not be negative"},
+        {[](Spider& s) { s.attackRange = std::nanf(""); }, "attackRange must not be negative"},
+    };
+    EXPECT_EQ(Spider().Validate(), "");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        Spider robot;
+        c.spoil(robot);
+        EXPECT_NE(robot.Validate().find(c.says), std::string::npos) << robot.Validate();
+    }
 }
 
 }  // namespace

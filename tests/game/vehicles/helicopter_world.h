@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
@@ -202,6 +203,29 @@ struct HelicopterWorld {
         auto material = std::make_shared<engine::Material>();
         material->SetColor(color);
         return material;
+    }
+
+    // How often the clip was started on a source.
+    static int Plays(const std::string& clip) {
+        int n = 0;
+        for (const auto& e : engine::AudioSystem::Current().events())
+            n += e.kind == engine::AudioEvent::Kind::Play && e.clip == clip ? 1 : 0;
+        return n;
+    }
+
+    static GameObject* Wall(Vector3 center, Vector3 size) {
+        auto* wall = GameObject::Create("Wall")->AddComponent<engine::BlockWorld>();
+        wall->blocks.push_back({center, size});
+        wall->Rebuild();
+        return wall->gameObject();
+    }
+
+    // Taken off, with the player on the ground 10 in front: the turret attack has begun.
+    void Attacking() {
+        MakeHelicopter(Vector3(0.f));
+        TakeOff();
+        PlacePlayer(Vector3(0.f, 0.f, 10.f));
+        ASSERT_TRUE(ReachState(States::ATTACKING, 1.f));
     }
 
     bool ReachState(States state, float seconds) {

@@ -7,6 +7,7 @@
 #include "engine/math/vector_math.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/collision.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "game/core/locator.h"
 #include "game/player/fps_player.h"
@@ -96,11 +97,14 @@ void HelicopterBullet::AreaDamage() {
     if (auto* health = player->GetComponent<FPSPlayer>()) health->ApplyDamage(static_cast<int>(areaDamage));
 }
 
-// The bullet flies on through the enemy, without its trigger from now on.
+// The bullet flies on through the enemy, without its trigger from now on. The trigger reaches ahead of the
+// solid collider, so the solid one is told to pass the enemy before it gets there.
 void HelicopterBullet::OnTriggerEnter(engine::Collider* other) {
     if (!other->CompareTag("Enemy")) return;
     Kill(*other->gameObject());
     HitExplosion();
+    for (engine::Collider* own : GetComponents<engine::Collider>())
+        if (!own->isTrigger) engine::Physics::IgnoreCollision(own, other);
     if (auto* trigger = GetComponent<engine::BoxCollider>()) trigger->SetEnabled(false);
 }
 

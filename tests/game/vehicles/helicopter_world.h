@@ -52,7 +52,7 @@ inline std::shared_ptr<engine::AudioClip> Clip(const std::string& name) {
 
 // A block floor 200 by 200 with its top at 0, the player standing on it (a capsule tagged "Player", not moved
 // by physics) and, once made, a helicopter with all nine components, built like the template: turret point,
-// gun and bullet spawn in front, two bomb spawners below, a tilting model and a red and a grey body material.
+// gun and bullet spawn in front, two bomb spawners below, a tilting model and a blue and a grey body material.
 struct HelicopterWorld {
     engine::Runtime rt;
     game::Locator* registry = game_test::MakeRegistry();
@@ -104,16 +104,17 @@ struct HelicopterWorld {
         GameObject* go = GameObject::Create(bomb ? "HelicopterBomb" : "HelicopterBullet");
         go->SetActive(false);
         go->layer = kShotLayer;
-        go->AddComponent<engine::SphereCollider>()->radius = 0.15f;
+        go->AddComponent<engine::SphereCollider>()->radius = 0.35f;  // no thinner than a step's flight
         auto* trigger = go->AddComponent<engine::BoxCollider>();
         trigger->isTrigger = true;
-        trigger->size = Vector3(0.6f);
+        trigger->size = Vector3(0.6f, 0.6f, 2.f);  // reaching ahead of the solid sphere
+        trigger->center = Vector3(0.f, 0.f, 1.f);
         auto* body = go->AddComponent<engine::Rigidbody>();
         body->useGravity = bomb;
         body->mass = 0.05f;
         auto* shot = go->AddComponent<game::HelicopterBullet>();
         shot->damage = 5;
-        shot->speed = bomb ? 0.f : 40.f;
+        shot->speed = bomb ? 0.f : 30.f;
         shot->secondsForDestroy = 4.f;
         shot->isBomb = bomb;
         shot->radiusForAreaDamage = bomb ? 6.f : 0.f;
@@ -158,7 +159,7 @@ struct HelicopterWorld {
         engine::Transform* t = heli->transform();
         model = Point("Helicopter_anim", at, t);
         auto* skin = Point("Helicopter_obj", at, model->transform())->AddComponent<engine::SkinnedMeshRenderer>();
-        skin->SetSharedMaterials({Material(engine::Color::red()), Material(engine::Color::gray())});
+        skin->SetSharedMaterials({Material(engine::Color::blue()), Material(engine::Color::gray())});
         auto* turret = Point("Turret_gun", at, model->transform())->AddComponent<engine::SkinnedMeshRenderer>();
         turret->SetSharedMaterial(Material(engine::Color::black()));
         GameObject* turretPoint = Point("TurretPoint", at + Vector3(0.f, -1.6f, 2.f), t);

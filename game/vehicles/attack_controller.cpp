@@ -4,9 +4,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
-#include "engine/core/time.h"
 #include "engine/math/mathf.h"
-#include "engine/math/quaternion_math.h"
 #include "engine/math/random.h"
 #include "engine/math/vector_math.h"
 #include "engine/physics/physics.h"
@@ -15,6 +13,7 @@
 #include "engine/render/particle_emitter.h"
 #include "game/vehicles/tank_ai_controller.h"
 #include "game/vehicles/tank_idle.h"
+#include "game/vehicles/tank_movement.h"
 #include "game/vehicles/tank_state_controller.h"
 #include "game/weapons/proyectile_controller.h"
 
@@ -108,7 +107,8 @@ void AttackController::IsAiming(engine::GameObject* player) {
         return;
     }
     Aiming = true;
-    TurnHead(player->transform()->position());
+    const engine::Vector3 from = barrel ? barrel->position() : head->transform()->position();
+    TankMovement::TurnFlatToward(*head->transform(), player->transform()->position() - from, aiming);
     if (turretSound && !turretSound->isPlaying()) turretSound->Play();
 }
 
@@ -121,15 +121,6 @@ bool AttackController::SideBlocked() const {
                          engine::Physics::Raycast(origin, spawnPoint->right(), hit, kSideRay);
     return hitSide && stateController_ &&
            stateController_->myAIState == TankStateController::AIStates::_Firing && !hit.gameObject()->CompareTag("Enemy");
-}
-
-void AttackController::TurnHead(engine::Vector3 playerPosition) {
-    engine::Transform* h = head->transform();
-    engine::Vector3 toPlayer = playerPosition - (barrel ? barrel->position() : h->position());
-    toPlayer.y = 0.f;
-    const engine::Vector3 facing =
-        engine::VectorMath::RotateTowards(h->forward(), toPlayer, aiming * engine::Time::deltaTime(), 0.5f);
-    h->SetRotation(engine::QuaternionMath::LookRotation(facing));
 }
 
 void AttackController::FireProjectile(engine::GameObject* player) {

@@ -69,7 +69,6 @@ public:
 
 private:
     bool SideBlocked() const;
-    void TurnHead(engine::Vector3 playerPosition);
     void AimGhost(engine::Vector3 playerPosition);
     engine::Routine WaitAndShoot(float waitTime, engine::Vector3 dir);
     engine::Routine IsLostCount();

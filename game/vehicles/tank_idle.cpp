@@ -1,7 +1,5 @@
 #include "game/vehicles/tank_idle.h"
 
-#include "engine/core/time.h"
-#include "engine/math/quaternion_math.h"
 #include "engine/math/random.h"
 #include "engine/math/vector_math.h"
 #include "game/vehicles/attack_controller.h"
@@ -28,6 +26,7 @@ void TankIdle::Start() {
     if (!_tankAIController) _tankAIController = GetComponent<TankAIController>();
     if (!_attackController) _attackController = GetComponent<AttackController>();
     if (!_tankStateController) _tankStateController = GetComponent<TankStateController>();
+    movement_ = GetComponent<TankMovement>();
     if (!_tankHead && _attackController && _attackController->head) _tankHead = _attackController->head->transform();
 }
 
@@ -38,23 +37,18 @@ void TankIdle::ChooseWayPoint() {
     const engine::Transform* current = wayPoints[lastIndex].get();
     if (current && engine::VectorMath::Distance(transform()->position(), current->position()) < kWayPointReached)
         lastIndex = engine::Random::Range(0, static_cast<int>(wayPoints.size()));
-    auto* movement = GetComponent<TankMovement>();
-    if (movement && wayPoints[lastIndex]) movement->IsMoving(wayPoints[lastIndex]->gameObject());
+    if (movement_ && wayPoints[lastIndex]) movement_->IsMoving(wayPoints[lastIndex]->gameObject());
 }
 
 // The head sits behind the tank's centre, so looking from it to the centre faces the turret forward.
 void TankIdle::IsNotAiming() {
-    if (!_tankHead) return;
-    engine::Vector3 home = transform()->position() - _tankHead->position();
-    home.y = 0.f;
-    const engine::Vector3 facing = engine::VectorMath::RotateTowards(
-        _tankHead->forward(), home, kTurretReturnRate * engine::Time::deltaTime(), 0.5f);
-    _tankHead->SetRotation(engine::QuaternionMath::LookRotation(facing));
+    if (_tankHead)
+        TankMovement::TurnFlatToward(*_tankHead, transform()->position() - _tankHead->position(), kTurretReturnRate);
 }
 
 void TankIdle::IsAISearching() {
     if (!_attackController || !_attackController->GhostObject2) return;
-    if (auto* movement = GetComponent<TankMovement>()) movement->IsMoving(_attackController->GhostObject2->gameObject());
+    if (movement_) movement_->IsMoving(_attackController->GhostObject2->gameObject());
     if (engine::VectorMath::Distance(_attackController->GhostObject2->position(), transform()->position()) <
         kMarkerReached)
         EndSearch();

@@ -12,6 +12,7 @@ namespace game {
 
 class AttackController;
 class TankAIController;
+class TankMovement;
 class TankStateController;
 
 // What the tank does without a player to fight: patrol random way points with the turret turned home, and
@@ -44,6 +45,8 @@ public:
 private:
     engine::Routine ReturnToIdle();
     void EndSearch();
+
+    engine::Ref<TankMovement> movement_;
 };
 
 }  // namespace game

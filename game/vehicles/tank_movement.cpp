@@ -61,11 +61,14 @@ void TankMovement::checkAngle(float angle, engine::GameObject* target) {
 }
 
 void TankMovement::IsRotatingForwardToPlayer(engine::GameObject* target) {
-    engine::Vector3 toTarget = target->transform()->position() - transform()->position();
-    toTarget.y = 0.f;
+    TurnFlatToward(*transform(), target->transform()->position() - transform()->position(), tankRotationSpeed2);
+}
+
+void TankMovement::TurnFlatToward(engine::Transform& t, engine::Vector3 direction, float radiansPerSecond) {
+    direction.y = 0.f;
     const engine::Vector3 facing = engine::VectorMath::RotateTowards(
-        transform()->forward(), toTarget, tankRotationSpeed2 * engine::Time::deltaTime(), 0.5f);
-    transform()->SetRotation(engine::QuaternionMath::LookRotation(facing));
+        t.forward(), direction, radiansPerSecond * engine::Time::deltaTime(), 0.5f);
+    t.SetRotation(engine::QuaternionMath::LookRotation(facing));
 }
 
 void TankMovement::GoToLastKnownPosition() {

@@ -2,6 +2,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/reflection.h"
+#include "engine/core/transform.h"
 #include "engine/core/ref.h"
 #include "engine/nav/nav_mesh_agent.h"
 
@@ -35,6 +36,10 @@ public:
     void IsRotatingForwardToPlayer(engine::GameObject* target);
     void setChasing(bool chasing) { isChasing = chasing; }
     void GoToLastKnownPosition();
+
+    // Turns t's facing toward the flat part of direction by at most rate x frame time radians (the hull, and
+    // the turret head the same way).
+    static void TurnFlatToward(engine::Transform& t, engine::Vector3 direction, float radiansPerSecond);
 
     void Start() override;
     void Update() override;

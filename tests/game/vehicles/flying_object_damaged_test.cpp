@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "game/player/named_fields.h"
 #include "tests/game/vehicles/flying_drone_world.h"
 
 namespace {
@@ -52,6 +53,15 @@ TEST(FlyingObjectDamaged, EachHitTakesDamageTimesDamageValue) {
         w.rt.RunFrames(1);
         EXPECT_EQ(!drone, c.destroyed);
     }
+}
+
+// The player's weapon finds a vehicle's receiver by class name and calls it by method name with its damage.
+TEST_F(DroneTest, TheWeaponsCallByNameReachesTheDronesHealth) {
+    engine::Component* receiver = game::NamedFields::Find(drone, "FlyingObjectDamaged");
+    ASSERT_EQ(receiver, damaged);
+    engine::LogCapture log;
+    EXPECT_TRUE(engine::TypeRegistry::Call(*receiver, "ApplyDamage", 30.f));
+    EXPECT_FLOAT_EQ(damaged->health, 70.f);
 }
 
 // Mesh renderers turn red, then the skinned ones with all their materials; every material comes back to the one

@@ -121,42 +121,48 @@ void FlyingObjectStatesController::AIStates() {
 
 void FlyingObjectStatesController::Controller() {
     switch (controllerStates) {
-        case State::FLIGHT: Flight(); break;
-        case State::CHASE: Chase(); break;
-        case State::ATTACK: Attack(); break;
-        case State::SEARCH: Search(); break;
-        default: break;
+        case State::FLIGHT:
+            if (Entering(startFlightState)) LeaveAttack(&FlyingMovementController::StartFlightState);
+            break;
+        case State::CHASE:
+            if (Entering(startChaseState)) LeaveAttack(&FlyingMovementController::StartChaseState);
+            break;
+        case State::ATTACK:
+            if (Entering(startAttackState)) EnterAttack();
+            Attack();
+            break;
+        case State::SEARCH:
+            if (Entering(startSearchState)) LeaveAttack(&FlyingMovementController::StartSearchState);
+            break;
+        default:
+            break;
     }
 }
 
-void FlyingObjectStatesController::Flight() {
-    startSearchState = startAttackState = startChaseState = true;
-    if (!startFlightState) return;
-    startFlightState = false;
-    StopRoutine("WaitToChangeAttack");
-    flyingMovementController->StartFlightState();
+// Every frame a state re-arms the other states' entries; its own runs once, until another state has run.
+bool FlyingObjectStatesController::Entering(bool& entry) {
+    const bool first = entry;
+    startFlightState = startSearchState = startAttackState = startChaseState = true;
+    entry = false;
+    return first;
 }
 
-void FlyingObjectStatesController::Chase() {
-    startFlightState = startSearchState = startAttackState = true;
-    if (!startChaseState) return;
-    startChaseState = false;
+void FlyingObjectStatesController::LeaveAttack(void (FlyingMovementController::*flight)()) {
     StopRoutine("WaitToChangeAttack");
-    flyingMovementController->StartChaseState();
+    (flyingMovementController.get()->*flight)();
+}
+
+void FlyingObjectStatesController::EnterAttack() {
+    StopRoutine("WaitToSearch");
+    StopRoutine("StopSearching");
+    flyingMovementController->SetSearchingWaypointsToOriginalParent();
+    fromAttackToChase = waitToChaseAgain = waitToSearch = true;
+    AttackController();
+    attackType = 0;
+    flyingMovementController->StartAttackState(0);
 }
 
 void FlyingObjectStatesController::Attack() {
-    startFlightState = startSearchState = startChaseState = true;
-    if (startAttackState) {
-        StopRoutine("WaitToSearch");
-        StopRoutine("StopSearching");
-        flyingMovementController->SetSearchingWaypointsToOriginalParent();
-        fromAttackToChase = waitToChaseAgain = waitToSearch = true;
-        startAttackState = false;
-        AttackController();
-        attackType = 0;
-        flyingMovementController->StartAttackState(0);
-    }
     if (canShoot) {
         canShoot = false;
         StartRoutine("StartShooting", StartShooting());
@@ -166,14 +172,6 @@ void FlyingObjectStatesController::Attack() {
         waitToSearch = true;
         flyingMovementController->StartAttackState(attackType);
     }
-}
-
-void FlyingObjectStatesController::Search() {
-    startFlightState = startAttackState = startChaseState = true;
-    if (!startSearchState) return;
-    startSearchState = false;
-    StopRoutine("WaitToChangeAttack");
-    flyingMovementController->StartSearchState();
 }
 
 void FlyingObjectStatesController::AttackController() { StartRoutine("WaitToChangeAttack", WaitToChangeAttack()); }

@@ -60,10 +60,12 @@ public:
 private:
     void AIStates();
     void Controller();
-    void Flight();
-    void Chase();
+    bool Entering(bool& entry);
+    // The entry of every state but the attack: the type switch stops and the flight takes the state's requests.
+    void LeaveAttack(void (FlyingMovementController::*flight)());
+    void EnterAttack();
+    // Each attacking frame: a volley when one may start, the flight told of a switched type.
     void Attack();
-    void Search();
     // What is missing for the drone to fly, or "".
     std::string MissingReference() const;
 

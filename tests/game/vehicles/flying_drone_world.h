@@ -194,6 +194,14 @@ struct DroneWorld {
         drone->transform()->SetPosition(at);
         drone->transform()->SetRotation(engine::QuaternionMath::Identity());
     }
+
+    // Hovering at cruising height over the origin with the player 15 ahead in plain view: one frame attacks.
+    void Attack() {
+        Hover(Vector3(0.f, kCruise, 0.f));
+        PlacePlayer(Vector3(0.f, 0.f, 15.f));
+        rt.RunFrames(1);
+        ASSERT_EQ(states->controllerStates, State::ATTACK);
+    }
 };
 
 struct DroneTest : ::testing::Test, DroneWorld {};

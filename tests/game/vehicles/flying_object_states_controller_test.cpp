@@ -100,11 +100,8 @@ TEST_F(DroneTest, WithoutALineOfFireTheDroneSearchesForAWhile) {
 
 // After an attack the drone keeps attacking a player in the chase zone for secondsToWaitForChase.
 TEST_F(DroneTest, AfterAnAttackTheChaseWaits) {
-    Hover(kHover);
     engine::LogCapture log;
-    PlacePlayer(Vector3(0.f, 0.f, 15.f));
-    rt.RunFrames(1);
-    ASSERT_EQ(states->controllerStates, State::ATTACK);
+    Attack();
     EXPECT_TRUE(states->fromAttackToChase);
     EXPECT_TRUE(states->waitToChaseAgain);
     PlacePlayer(Vector3(0.f, 0.f, 30.f));
@@ -157,11 +154,8 @@ TEST_F(DroneTest, AnEmptyPoolFiresNothing) {
 
 // Attacking, the type flips every secondsToChangeAttack: the figure-eight, then back to hover volleys.
 TEST_F(DroneTest, TheAttackAlternatesHoverAndFigureEight) {
-    Hover(kHover);
     engine::LogCapture log;
-    PlacePlayer(Vector3(0.f, 0.f, 15.f));
-    rt.RunFrames(1);
-    ASSERT_EQ(states->controllerStates, State::ATTACK);
+    Attack();
     EXPECT_TRUE(movement->startAttacking);
     EXPECT_EQ(movement->attackType, 0);
     ASSERT_TRUE(rt.RunUntil([&] { return states->attackType == 1; }, states->secondsToChangeAttack + 0.1f));
@@ -181,11 +175,8 @@ TEST_F(DroneTest, TheAttackAlternatesHoverAndFigureEight) {
 TEST_F(DroneTest, AFigureEightVolleyFiresAlongTheGunAndReArmsTheWindow) {
     attack->numberOfBulletsPerFire = 0;
     attack->fireRate = 100.f;  // the hover volleys out of the way
-    Hover(kHover);
     engine::LogCapture log;
-    PlacePlayer(Vector3(0.f, 0.f, 15.f));
-    rt.RunFrames(1);
-    ASSERT_EQ(states->controllerStates, State::ATTACK);
+    Attack();
     states->attackType = 1;
     movement->canShoot = false;
     states->canShoot = true;

@@ -55,8 +55,10 @@ void UILoading::OnDisable() {
     OnCloseInvoke();
 }
 
+// A load replaces one still under way with its listeners: they were for a scene that will not show.
 void UILoading::LoadAsync(const std::string& sceneName) {
     HoldPendingLoad();
+    onLoaded_.clear();
     gameObject()->SetActive(true);
     asyncOperation = SceneManagement::LoadAsync(sceneName);
     InternalLoadAsync();

@@ -124,6 +124,20 @@ TEST_F(UILoadingTest, ALoadStartedDuringAnotherReplacesIt) {
     EXPECT_EQ(SceneManagement::Name(), "Level4");
 }
 
+// Two menu buttons tapped at once: the upgrade shop's call, which hides the whole UI for the shop's own
+// screen, must not run in the tutorial that replaced the shop's load.
+TEST_F(UILoadingTest, ALoadStartedDuringAnotherDropsTheCallOfTheLoadItReplaces) {
+    int shop = 0, tutorial = 0;
+    loading->LoadAsync("WeaponUpgrade", [&] { ++shop; });
+    rt.RunFrames(1);
+    loading->LoadAsync("Tutorial", [&] { ++tutorial; });
+    ASSERT_TRUE(rt.RunUntil([&] { return Hidden(); }, 2.f));
+    rt.RunFrames(10);
+    EXPECT_EQ(SceneManagement::Name(), "Tutorial");
+    EXPECT_EQ(shop, 0);
+    EXPECT_EQ(tutorial, 1);
+}
+
 TEST_F(UILoadingTest, HandsItsBarAndLabelToTheUIManagerAndWorksWithoutTips) {
     loading->element.clear();
     loading->LoadAsync("Level2");

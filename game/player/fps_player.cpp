@@ -272,7 +272,7 @@ void FPSPlayer::TogglePause() {
 }
 
 // With a keyboard, P does what the on-screen pause button does: the panel shows, so a stopped game tells the
-// player how to go on. A second P closes that panel while it is on top; under another panel P does nothing.
+// player how to go on. A second P closes that panel while it is on top; under any other panel P does nothing.
 bool FPSPlayer::PressPauseButton() {
     IGamePlayHud* hud = Hud();
     engine::GameObject* object = hud ? hud->pauseButton() : nullptr;
@@ -283,10 +283,9 @@ bool FPSPlayer::PressPauseButton() {
         top->RemovePopup();
         return true;
     }
-    if (Time::timeScale() == 0.f) return top != nullptr;
+    if (top) return true;  // the loading screen, the save-me panel: they are in charge
     button->onUp.Invoke();
-    IPopup* opened = BackButton::TopPopup();
-    pausePanel_ = engine::Ref<engine::Object>(opened != top ? dynamic_cast<engine::Object*>(opened) : nullptr);
+    pausePanel_ = engine::Ref<engine::Object>(dynamic_cast<engine::Object*>(BackButton::TopPopup()));
     return true;
 }
 

@@ -150,14 +150,27 @@ TEST_F(PauseKeyScenario, PShowsThePausePanelAndEveryWayOfClosingItGivesTheTimeBa
     EXPECT_EQ(log.Count(LogType::Error), 0);
 }
 
-// The save-me panel holds the game on its own countdown: P neither resumes under it nor stacks a pause on it.
-TEST_F(PauseKeyScenario, PUnderTheSaveMePanelLeavesItInCharge) {
-    player->gameObject()->SendMessage("ApplyDamage", 150);
-    ASSERT_TRUE(Shown("SaveMe"));
-    TapKey(KeyCode::P);
-    EXPECT_TRUE(Shown("SaveMe"));
-    EXPECT_FALSE(Shown("Pause"));
-    EXPECT_EQ(Time::timeScale(), 0.f);
+// The loading screen and the save-me panel are in charge while they show: P neither stacks a pause on them nor
+// gives the time back under the save-me panel's countdown.
+TEST_F(PauseKeyScenario, PUnderAnotherPanelLeavesItInCharge) {
+    const struct {
+        const char* panel;
+        std::function<void()> open;
+    } panels[] = {
+        {"LoadingCanvas", [] { game::UIManager::LoadScene("Level1"); }},
+        {"SaveMe", [] { game::Locator::Get<game::FPSPlayer>()->gameObject()->SendMessage("ApplyDamage", 150); }},
+    };
+    for (const auto& p : panels) {
+        SCOPED_TRACE(p.panel);
+        const float scale = Time::timeScale();
+        p.open();
+        ASSERT_TRUE(Shown(p.panel));
+        TapKey(KeyCode::P);
+        EXPECT_TRUE(Shown(p.panel));
+        EXPECT_FALSE(Shown("Pause"));
+        EXPECT_EQ(Time::timeScale(), std::string(p.panel) == "SaveMe" ? 0.f : scale);
+        ASSERT_TRUE(rt.RunUntil([] { return !Shown("LoadingCanvas"); }, 3.f));
+    }
 }
 
 }  // namespace

@@ -54,6 +54,7 @@ void Soak::Boot() {
     engine::RuntimeOptions options;
     options.seed = random_();
     options.dataDir = options_.dataDir;
+    options.contentDir = options_.contentDir;
     rt_ = std::make_unique<engine::Runtime>(options);
     log_ = std::make_unique<engine::LogCapture>();
     engine::Application::SetUrlOpener("true");  // links open nothing on the machine that runs the soak

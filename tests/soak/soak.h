@@ -15,6 +15,7 @@ struct SoakOptions {
     unsigned seed = 1;
     double seconds = 120.0;  // simulated
     std::string dataDir;     // must exist
+    std::string contentDir;  // empty: the build's own
 };
 
 // Plays random input through every scene of the build list in turn, a slice of simulated time each, round and

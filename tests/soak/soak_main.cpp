@@ -10,10 +10,11 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: soak [--seconds S] [--seed N] [--data-dir DIR]\n"
+    "usage: soak [--seconds S] [--seed N] [--data-dir DIR] [--content DIR]\n"
     "  --seconds S     simulated seconds of play (default 120)\n"
     "  --seed N        the random input's seed (default: a fresh one, printed)\n"
-    "  --data-dir DIR  keep the preferences there (default: a new temporary folder, removed after a clean run)\n";
+    "  --data-dir DIR  keep the preferences there (default: a new temporary folder, removed after a clean run)\n"
+    "  --content DIR   read the game's content from DIR\n";
 
 bool Parse(int argc, char** argv, soak::SoakOptions& out) {
     for (int i = 1; i + 1 < argc; i += 2) {
@@ -22,6 +23,7 @@ bool Parse(int argc, char** argv, soak::SoakOptions& out) {
         if (arg == "--seconds") out.seconds = std::strtod(argv[i + 1], &end);
         else if (arg == "--seed") out.seed = static_cast<unsigned>(std::strtoul(argv[i + 1], &end, 10));
         else if (arg == "--data-dir") out.dataDir = argv[i + 1];
+        else if (arg == "--content") out.contentDir = argv[i + 1];
         else return false;
         if (end && (*end || end == argv[i + 1])) return false;
     }

@@ -29,6 +29,7 @@ bool Expected(const std::string& message) {
 
 }  // namespace
 
+// Empty while a clean run logs no warning at all; a warning the game gives for a good reason goes here with it.
 const std::vector<std::string>& ExpectedMessages() {
     static const std::vector<std::string> expected = {};
     return expected;

@@ -331,21 +331,23 @@ TEST_F(RadarTest, TheRangeGrowsWithTheScreenWidthOnceWhicheverScalersRun) {
         int width;
         int range;
     } cases[] = {{414, 50}, {600, 70}, {828, 100}, {1080, 130}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.width);
-        engine::Screen::SetResolution(c.width, 720);
-        MakeRadar();
-        radar->distance = 50;
-        auto* scaler = radar->gameObject()->AddComponent<game::RadarScalingScript>();
-        scaler->m_RadarDistance = radar;
-        auto* texts = radar->gameObject()->AddComponent<game::TextScalingScript>();
-        texts->m_RadarDistance = engine::Ref<engine::Behaviour>(radar);
-        rt.RunFrames(1);
-        EXPECT_EQ(radar->Distance(), c.range);
-        scaler->InitaliseRadarScale();
-        EXPECT_EQ(radar->Distance(), c.range);
-        engine::Object::DestroyImmediate(radar->gameObject());
-    }
+    const struct {
+        bool radarScaler, textScaler;
+    } scalers[] = {{true, false}, {false, true}, {true, true}};
+    for (const auto& c : cases)
+        for (const auto& with : scalers) {
+            SCOPED_TRACE(testing::Message() << c.width << " radar " << with.radarScaler << " text " << with.textScaler);
+            engine::Screen::SetResolution(c.width, 720);
+            MakeRadar();
+            radar->distance = 50;
+            if (with.radarScaler) radar->gameObject()->AddComponent<game::RadarScalingScript>()->m_RadarDistance = radar;
+            if (with.textScaler)
+                radar->gameObject()->AddComponent<game::TextScalingScript>()->m_RadarDistance =
+                    engine::Ref<engine::Behaviour>(radar);
+            rt.RunFrames(1);
+            EXPECT_EQ(radar->Distance(), c.range);
+            engine::Object::DestroyImmediate(radar->gameObject());
+        }
 }
 
 TEST(NewRadarScript, ANegativeRangeIsRefused) {

@@ -16,6 +16,7 @@
 #include "game/vehicles/helicopter_bullet.h"
 #include "game/vehicles/helicopter_chase.h"
 #include "game/vehicles/helicopter_movement.h"
+#include "game/vehicles/helicopter_route.h"
 #include "game/vehicles/helicopter_sound_manager.h"
 #include "game/vehicles/helicopter_states_controller.h"
 
@@ -57,7 +58,8 @@ void HelicopterAttack::Reflect(engine::Reflection<HelicopterAttack>& r) {
         .Field("waitStarted", &HelicopterAttack::waitStarted)
         .Field("playerInSight", &HelicopterAttack::playerInSight)
         .Method("StartAttackingMode", &HelicopterAttack::StartAttackingMode)
-        .Method("StopAttackingMode", &HelicopterAttack::StopAttackingMode);
+        .Method("StopAttackingMode", &HelicopterAttack::StopAttackingMode)
+        .Method("SetUpHelicopterAttack", &HelicopterAttack::SetUpHelicopterAttack);
 }
 
 std::string HelicopterAttack::Validate() const {
@@ -67,6 +69,18 @@ std::string HelicopterAttack::Validate() const {
     if (!(rateBetweenShots > 0.f)) return "rateBetweenShots must be above 0";
     if (!(secondsToStartSearching >= 0.f)) return "secondsToStartSearching must not be negative";
     return {};
+}
+
+void HelicopterAttack::SetUpHelicopterAttack() {
+    minimumTurretRotation = 5.f;
+    maximumTurretRotation = 30.f;
+    heightOffset = 0.f;
+    ghostObject = HelicopterRoute::Named("GhostObject");
+    inaccuracyDegree = 0.f;
+    rateBetweenBullets = 0.2f;
+    rateBetweenShots = 5.f;
+    numberOfBulletsPerShot = 10.f;
+    secondsToStartSearching = 5.f;
 }
 
 void HelicopterAttack::Start() {

@@ -29,7 +29,8 @@ void HelicopterMovement::Reflect(engine::Reflection<HelicopterMovement>& r) {
         .Method("ContinueFlying", &HelicopterMovement::ContinueFlying)
         .Method("GoDownToAttack", &HelicopterMovement::GoDownToAttack)
         .Method("GoUpAgain", &HelicopterMovement::GoUpAgain)
-        .Method("StartTakingOff", &HelicopterMovement::StartTakingOff);
+        .Method("StartTakingOff", &HelicopterMovement::StartTakingOff)
+        .Method("SetupHelicopterMovement", &HelicopterMovement::SetupHelicopterMovement);
 }
 
 std::string HelicopterMovement::Validate() const {
@@ -37,6 +38,16 @@ std::string HelicopterMovement::Validate() const {
     if (!(rotationSpeed >= 0.f)) return "rotationSpeed must not be negative";
     if (waypointsCounter < 0) return "waypointsCounter must not be negative";
     return {};
+}
+
+void HelicopterMovement::SetupHelicopterMovement() {
+    engine::Transform* aux = HelicopterRoute::Named(HelicopterRoute::kAuxObjects);
+    waypointsList = aux && aux->childCount() > 0 ? HelicopterRoute::Descendants(aux->GetChild(0))
+                                                 : HelicopterRoute::Points{};
+    takeOffDistanceLimit = 24.f;
+    movementSpeed = 10.f;
+    rotationSpeed = 100.f;
+    distanceToGoDown = 18.f;
 }
 
 void HelicopterMovement::Start() {

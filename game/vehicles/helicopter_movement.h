@@ -47,6 +47,8 @@ public:
     void GoDownToAttack();
     void GoUpAgain();
     void StartTakingOff();
+    // Level set-up: the patrol is every point under the first child of "HelicopterAuxObjects".
+    void SetupHelicopterMovement();
 
 protected:
     void Start() override;

@@ -33,13 +33,26 @@ void HelicopterSearch::Reflect(engine::Reflection<HelicopterSearch>& r) {
         .Method("StartSearching", &HelicopterSearch::StartSearching)
         .Method("StopSearching", &HelicopterSearch::StopSearching)
         .Method("SetWaypointsAsChildren", &HelicopterSearch::SetWaypointsAsChildren)
-        .Method("StartedToFly", &HelicopterSearch::StartedToFly);
+        .Method("StartedToFly", &HelicopterSearch::StartedToFly)
+        .Method("SetUpHelicopterSearch", &HelicopterSearch::SetUpHelicopterSearch);
 }
 
 std::string HelicopterSearch::Validate() const {
     if (!(secondsToStopSearching >= 0.f)) return "secondsToStopSearching must not be negative";
     if (waypointsCounter < 0) return "waypointsCounter must not be negative";
     return {};
+}
+
+void HelicopterSearch::SetUpHelicopterSearch() {
+    static constexpr const char* kParent = "SearchingWaypointsParent";
+    searchingWaypointsList.clear();
+    searchingWaypointsParentTransform = nullptr;
+    for (auto& point :
+         HelicopterRoute::Descendants(HelicopterRoute::Named(HelicopterRoute::kAuxObjects), "SearchingWaypoint")) {
+        if (point->gameObject()->name == kParent) searchingWaypointsParentTransform = point;
+        else searchingWaypointsList.push_back(point);
+    }
+    secondsToStopSearching = 15.f;
 }
 
 void HelicopterSearch::Start() {

@@ -29,13 +29,22 @@ void HelicopterSecondaryAttack::Reflect(engine::Reflection<HelicopterSecondaryAt
         .Method("StartAttack", &HelicopterSecondaryAttack::StartAttack)
         .Method("StopAttack", &HelicopterSecondaryAttack::StopAttack)
         .Method("SetPointsAsChildren", &HelicopterSecondaryAttack::SetPointsAsChildren)
-        .Method("StartedToFly", &HelicopterSecondaryAttack::StartedToFly);
+        .Method("StartedToFly", &HelicopterSecondaryAttack::StartedToFly)
+        .Method("SetUpHelicopterSecondaryAttack", &HelicopterSecondaryAttack::SetUpHelicopterSecondaryAttack);
 }
 
 std::string HelicopterSecondaryAttack::Validate() const {
     if (!(rateToDropBombs > 0.f)) return "rateToDropBombs must be above 0";
     if (pointsCounter < 0) return "pointsCounter must not be negative";
     return {};
+}
+
+void HelicopterSecondaryAttack::SetUpHelicopterSecondaryAttack() {
+    eightMovementPoints =
+        HelicopterRoute::Descendants(HelicopterRoute::Named(HelicopterRoute::kAuxObjects), "EightAttackPoint");
+    auxiliarParentTransform = HelicopterRoute::Named("AuxiliarParentObject");
+    bombInstantiators = HelicopterRoute::Descendants(transform(), "BombInstantiator");
+    rateToDropBombs = 3.f;
 }
 
 void HelicopterSecondaryAttack::Start() {

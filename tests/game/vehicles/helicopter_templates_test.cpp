@@ -55,6 +55,7 @@ TEST_F(HelicopterTemplates, TheSetUpFindsEveryPointAndTheTemplateWiresTheRest) {
     EXPECT_EQ(damage->helicopterOriginalColors.size(), 2u) << "one colour per body material";
     EXPECT_EQ(Get<game::HelicopterAnimations>()->GetFrontTiltDegrees(), 20.f);
     EXPECT_EQ(heli->layer, engine::LayerMask::NameToLayer("Vehicles")) << "where the player's shots reach it";
+    EXPECT_TRUE(heli->CompareTag("Metal")) << "the shots ring on metal";
 }
 
 TEST_F(HelicopterTemplates, ItsPoolsHoldShotsThatKnowWhatTheyAre) {

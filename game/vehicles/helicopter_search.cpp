@@ -96,6 +96,7 @@ void HelicopterSearch::HeadFor(bool next) {
 void HelicopterSearch::LookForPlayer() {
     if (!turretPointTransform || !playerTransform) return;
     if (!HelicopterAttack::SightRay(*turretPointTransform, *playerTransform, chaseDistance, layerMask, hit)) return;
+    engine::Debug::Log(hit.collider->tag(), this);
     if (hit.collider->CompareTag("Player") && helicopterStates) helicopterStates->FromSearchToChase();
 }
 

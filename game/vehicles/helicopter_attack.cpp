@@ -30,6 +30,7 @@ constexpr float kTurnRate = 10.f;  // sight ray, radians a second; the body's tu
 constexpr float kRayStretch = 0.5f;
 constexpr const char* kShots = "Shots";
 constexpr const char* kChangeToSearchMode = "ChangeToSearchMode";
+constexpr const char* kGhostObject = "GhostObject";
 }  // namespace
 
 void HelicopterAttack::Reflect(engine::Reflection<HelicopterAttack>& r) {
@@ -75,7 +76,7 @@ void HelicopterAttack::SetUpHelicopterAttack() {
     minimumTurretRotation = 5.f;
     maximumTurretRotation = 30.f;
     heightOffset = 0.f;
-    ghostObject = HelicopterRoute::Named("GhostObject");
+    ghostObject = HelicopterRoute::Named(kGhostObject);
     inaccuracyDegree = 0.f;
     rateBetweenBullets = 0.2f;
     rateBetweenShots = 5.f;
@@ -84,6 +85,7 @@ void HelicopterAttack::SetUpHelicopterAttack() {
 }
 
 void HelicopterAttack::Start() {
+    if (!ghostObject) ghostObject = HelicopterRoute::Named(kGhostObject);
     if (!helicopterStates) helicopterStates = GetComponent<HelicopterStatesController>();
     if (!helicopterMovement) helicopterMovement = GetComponent<HelicopterMovement>();
     if (!helicopterChase) helicopterChase = GetComponent<HelicopterChase>();

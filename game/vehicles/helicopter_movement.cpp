@@ -41,17 +41,23 @@ std::string HelicopterMovement::Validate() const {
 }
 
 void HelicopterMovement::SetupHelicopterMovement() {
-    engine::Transform* aux = HelicopterRoute::Named(HelicopterRoute::kAuxObjects);
-    waypointsList = aux && aux->childCount() > 0 ? HelicopterRoute::Descendants(aux->GetChild(0))
-                                                 : HelicopterRoute::Points{};
+    FindWaypoints();
     takeOffDistanceLimit = 24.f;
     movementSpeed = 10.f;
     rotationSpeed = 100.f;
     distanceToGoDown = 18.f;
 }
 
+void HelicopterMovement::FindWaypoints() {
+    engine::Transform* aux = HelicopterRoute::Named(HelicopterRoute::kAuxObjects);
+    waypointsList = aux && aux->childCount() > 0 ? HelicopterRoute::Descendants(aux->GetChild(0))
+                                                 : HelicopterRoute::Points{};
+}
+
+// A level that placed the helicopter without running its set-up gets the points by name now.
 void HelicopterMovement::Start() {
     originalPosition = transform()->position();
+    if (waypointsList.empty()) FindWaypoints();
     if (!navMeshAgent) navMeshAgent = GetComponent<engine::NavMeshAgent>();
     if (!helicopterAnimations) helicopterAnimations = GetComponent<HelicopterAnimations>();
     if (!helicopterSearch) helicopterSearch = GetComponent<HelicopterSearch>();

@@ -60,6 +60,7 @@ private:
     engine::Routine ChangeHeight(float step, float limit);
     engine::Routine TakeOff();
     void EndTakeOff();
+    void FindWaypoints();
     void Patrol();
     void GoToWaypoint();
 };

@@ -44,6 +44,11 @@ std::string HelicopterSearch::Validate() const {
 }
 
 void HelicopterSearch::SetUpHelicopterSearch() {
+    FindPoints();
+    secondsToStopSearching = 15.f;
+}
+
+void HelicopterSearch::FindPoints() {
     static constexpr const char* kParent = "SearchingWaypointsParent";
     searchingWaypointsList.clear();
     searchingWaypointsParentTransform = nullptr;
@@ -52,10 +57,11 @@ void HelicopterSearch::SetUpHelicopterSearch() {
         if (point->gameObject()->name == kParent) searchingWaypointsParentTransform = point;
         else searchingWaypointsList.push_back(point);
     }
-    secondsToStopSearching = 15.f;
 }
 
+// A level that placed the helicopter without running its set-up gets the points by name now.
 void HelicopterSearch::Start() {
+    if (searchingWaypointsList.empty()) FindPoints();
     if (!helicopterStates) helicopterStates = GetComponent<HelicopterStatesController>();
     if (!navMeshAgent) navMeshAgent = GetComponent<engine::NavMeshAgent>();
     if (auto* chase = GetComponent<HelicopterChase>()) playerTransform = chase->GetPlayerTransform();

@@ -52,6 +52,7 @@ protected:
     void Update() override;
 
 private:
+    void FindPoints();
     void HeadFor(bool next);
     void LookForPlayer();
     engine::Routine StopSearchingByTime();

@@ -40,14 +40,24 @@ std::string HelicopterSecondaryAttack::Validate() const {
 }
 
 void HelicopterSecondaryAttack::SetUpHelicopterSecondaryAttack() {
-    eightMovementPoints =
-        HelicopterRoute::Descendants(HelicopterRoute::Named(HelicopterRoute::kAuxObjects), "EightAttackPoint");
-    auxiliarParentTransform = HelicopterRoute::Named("AuxiliarParentObject");
-    bombInstantiators = HelicopterRoute::Descendants(transform(), "BombInstantiator");
+    eightMovementPoints.clear();
+    auxiliarParentTransform = nullptr;
+    bombInstantiators.clear();
+    FindMissingPoints();
     rateToDropBombs = 3.f;
 }
 
+void HelicopterSecondaryAttack::FindMissingPoints() {
+    if (eightMovementPoints.empty())
+        eightMovementPoints =
+            HelicopterRoute::Descendants(HelicopterRoute::Named(HelicopterRoute::kAuxObjects), "EightAttackPoint");
+    if (!auxiliarParentTransform) auxiliarParentTransform = HelicopterRoute::Named("AuxiliarParentObject");
+    if (bombInstantiators.empty()) bombInstantiators = HelicopterRoute::Descendants(transform(), "BombInstantiator");
+}
+
+// A level that placed the helicopter without running its set-up gets the points by name now.
 void HelicopterSecondaryAttack::Start() {
+    FindMissingPoints();
     if (!navMeshAgent) navMeshAgent = GetComponent<engine::NavMeshAgent>();
     if (!bulletPooling) bulletPooling = GetComponent<BulletPooling>();
     if (!helicopterSoundManager) helicopterSoundManager = GetComponent<HelicopterSoundManager>();

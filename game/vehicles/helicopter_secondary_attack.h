@@ -50,6 +50,7 @@ protected:
     void Update() override;
 
 private:
+    void FindMissingPoints();
     void FollowPlayer();
     void DropBombs();
     engine::Routine StartShooting();

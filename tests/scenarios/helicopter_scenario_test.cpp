@@ -29,7 +29,8 @@ namespace {
 using States = game::HelicopterStatesController::States;
 
 // An open field 90 across: the player at its south end, a helicopter on its pad 55 to the north with its
-// points around it, the helicopter the one enemy of the level.
+// points around it, the helicopter the one enemy of the level. As in a level file, nothing runs its set-up:
+// it finds its points by name.
 void BuildAirfield() {
     GameObject::Create("Boot")->AddComponent<game::Locator>();
     auto* ground = GameObject::Create("Ground")->AddComponent<BlockWorld>();
@@ -43,9 +44,8 @@ void BuildAirfield() {
     aux->name = "HelicopterAuxObjects";
     GameObject* enemies = GameObject::Create("Enemies");
     enemies->AddComponent<game::EnemyManager>();
-    GameObject* heli = Templates::Instantiate("vehicles/NPC-Helicopter", Vector3(0.f, 0.f, 25.f),
-                                              QuaternionMath::Euler(0.f, 180.f, 0.f), enemies->transform());
-    heli->GetComponent<game::HelicopterStatesController>()->SetupHelicopter();
+    Templates::Instantiate("vehicles/NPC-Helicopter", Vector3(0.f, 0.f, 25.f), QuaternionMath::Euler(0.f, 180.f, 0.f),
+                           enemies->transform());
 }
 
 int Heard(const std::string& clip) {

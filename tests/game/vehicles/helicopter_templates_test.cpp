@@ -58,6 +58,16 @@ TEST_F(HelicopterTemplates, TheSetUpFindsEveryPointAndTheTemplateWiresTheRest) {
     EXPECT_TRUE(heli->CompareTag("Metal")) << "the shots ring on metal";
 }
 
+TEST_F(HelicopterTemplates, PlacedWithoutItsSetUpItFindsItsPointsByName) {
+    rt.RunFrames(1);
+    EXPECT_EQ(Get<game::HelicopterMovement>()->waypointsList.size(), 4u);
+    EXPECT_EQ(Get<game::HelicopterSearch>()->searchingWaypointsList.size(), 4u);
+    EXPECT_TRUE(Get<game::HelicopterSearch>()->searchingWaypointsParentTransform);
+    EXPECT_EQ(Get<game::HelicopterSecondaryAttack>()->eightMovementPoints.size(), 8u);
+    EXPECT_TRUE(Get<game::HelicopterSecondaryAttack>()->auxiliarParentTransform);
+    EXPECT_EQ(Get<game::HelicopterAttack>()->ghostObject->parent(), heli->transform()) << "its own aim point";
+}
+
 TEST_F(HelicopterTemplates, ItsPoolsHoldShotsThatKnowWhatTheyAre) {
     rt.RunFrames(1);
     const auto* pool = Get<game::BulletPooling>();

@@ -24,6 +24,18 @@ TEST_F(HelicopterTest, StartsFlyingAndPatrolsFromTheFirstWaypointOnceTakenOff) {
     ASSERT_TRUE(rt.RunUntil([&] { return movement->waypointsCounter == 0; }, 10.f)) << "and comes round again";
 }
 
+TEST_F(HelicopterTest, APlayerNearAtTakeOffIsChasedAtOnceAndTheTakeOffStillEnds) {
+    PlacePlayer(Vector3(0.f, 0.f, 50.f));
+    MakeHelicopter(Vector3(0.f), {Vector3(30.f, 0.f, 0.f)});
+    rt.RunFrames(2);
+    EXPECT_EQ(states->currentState, States::CHASING);
+    EXPECT_TRUE(chase->startChasing);
+    agent->speed = 0.f;  // hold it at the pad: the take-off is what is watched
+    ASSERT_TRUE(rt.RunUntil([&] { return movement->startMoving; }, 5.f));
+    EXPECT_GT(Height(), 24.f);
+    EXPECT_EQ(movement->waypointsCounter, 0);
+}
+
 // The controller alone: the distance rule, with the player at exact distances from the helicopter.
 TEST(HelicopterStatesRule, RangesIncludeTheirBoundsAndSearchOrBombingHoldTheState) {
     engine::Runtime rt;

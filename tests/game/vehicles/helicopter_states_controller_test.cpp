@@ -1,3 +1,4 @@
+#include "engine/core/time.h"
 #include "tests/game/vehicles/helicopter_world.h"
 
 namespace {
@@ -96,6 +97,25 @@ TEST_F(HelicopterTest, GoingDownAndUpTogetherHoldTheHeight) {
     EXPECT_LT(held, 24.f);
     rt.RunFrames(20);
     EXPECT_NEAR(Height(), held, 1e-3f);
+}
+
+TEST_F(HelicopterTest, HeightsHoldWhileTheGameIsPaused) {
+    MakeHelicopter(Vector3(0.f));
+    rt.RunFrames(10);
+    engine::Time::SetTimeScale(0.f);
+    const float takingOff = Height();
+    rt.RunFrames(20);
+    EXPECT_EQ(Height(), takingOff);
+    engine::Time::SetTimeScale(1.f);
+    TakeOff();
+    movement->GoDownToAttack();
+    engine::Time::SetTimeScale(0.f);
+    const float goingDown = Height();
+    rt.RunFrames(20);
+    EXPECT_EQ(Height(), goingDown);
+    engine::Time::SetTimeScale(1.f);
+    rt.RunFrames(60);
+    EXPECT_NEAR(Height(), 17.8f, 0.05f);
 }
 
 TEST_F(HelicopterTest, ABombingRunHoldsTheAttackForItsWholePeriodThenTurretBurstsComeBack) {

@@ -64,6 +64,8 @@ join CubePickup c e g c2 -- gain -n -6
 clip Explosion    synth 1.4 brownnoise synth 1.4 sine mix 55:25 fade l 0 1.4 1.35 overdrive 6 lowpass 1200 gain -n -1
 # Loops: 2 s holds exactly 30 rotor beats at 15 Hz, so the seam falls between two beats.
 clip HelicopterRotor synth 2 brownnoise synth 2 sine amod 15 lowpass 500 gain -n -3
+# A bomb leaving the helicopter: a whistle falling away.
+clip HelicopterBombDrop synth 0.9 sine 1800:500 fade l 0 0.9 0.3 gain -n -8
 clip MenuClick    synth 0.04 sine 1500 fade l 0 0.04 0.035 gain -n -6
 # The tank: a cannon boom and three loops (2 s holds whole beats of each throb, so the seams fall between two).
 clip CannonShot   synth 1.1 brownnoise synth 1.1 sine mix 70:28 fade l 0 1.1 1.05 overdrive 10 lowpass 1500 gain -n -1

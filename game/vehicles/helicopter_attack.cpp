@@ -16,6 +16,7 @@
 #include "game/vehicles/helicopter_bullet.h"
 #include "game/vehicles/helicopter_chase.h"
 #include "game/vehicles/helicopter_movement.h"
+#include "game/vehicles/helicopter_route.h"
 #include "game/vehicles/helicopter_sound_manager.h"
 #include "game/vehicles/helicopter_states_controller.h"
 
@@ -29,6 +30,7 @@ constexpr float kTurnRate = 10.f;  // sight ray, radians a second; the body's tu
 constexpr float kRayStretch = 0.5f;
 constexpr const char* kShots = "Shots";
 constexpr const char* kChangeToSearchMode = "ChangeToSearchMode";
+constexpr const char* kGhostObject = "GhostObject";
 }  // namespace
 
 void HelicopterAttack::Reflect(engine::Reflection<HelicopterAttack>& r) {
@@ -57,7 +59,8 @@ void HelicopterAttack::Reflect(engine::Reflection<HelicopterAttack>& r) {
         .Field("waitStarted", &HelicopterAttack::waitStarted)
         .Field("playerInSight", &HelicopterAttack::playerInSight)
         .Method("StartAttackingMode", &HelicopterAttack::StartAttackingMode)
-        .Method("StopAttackingMode", &HelicopterAttack::StopAttackingMode);
+        .Method("StopAttackingMode", &HelicopterAttack::StopAttackingMode)
+        .Method("SetUpHelicopterAttack", &HelicopterAttack::SetUpHelicopterAttack);
 }
 
 std::string HelicopterAttack::Validate() const {
@@ -69,7 +72,20 @@ std::string HelicopterAttack::Validate() const {
     return {};
 }
 
+void HelicopterAttack::SetUpHelicopterAttack() {
+    minimumTurretRotation = 5.f;
+    maximumTurretRotation = 30.f;
+    heightOffset = 0.f;
+    ghostObject = HelicopterRoute::Named(kGhostObject);
+    inaccuracyDegree = 0.f;
+    rateBetweenBullets = 0.2f;
+    rateBetweenShots = 5.f;
+    numberOfBulletsPerShot = 10.f;
+    secondsToStartSearching = 5.f;
+}
+
 void HelicopterAttack::Start() {
+    if (!ghostObject) ghostObject = HelicopterRoute::Named(kGhostObject);
     if (!helicopterStates) helicopterStates = GetComponent<HelicopterStatesController>();
     if (!helicopterMovement) helicopterMovement = GetComponent<HelicopterMovement>();
     if (!helicopterChase) helicopterChase = GetComponent<HelicopterChase>();

@@ -55,6 +55,8 @@ public:
     void StopAttackingMode();
     bool PlayerInSight() const { return playerInSight; }
     engine::Transform* GetTurretPointTransform() const { return turretPointTransform.get(); }
+    // Level set-up: the shipped timings and limits, and the scene's "GhostObject".
+    void SetUpHelicopterAttack();
 
     // The sight ray of the attack and the search: from the turret point along its facing, turned toward the
     // player by at most 10 radians a second; the turret point then faces the player.

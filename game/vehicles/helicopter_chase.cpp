@@ -15,7 +15,8 @@ void HelicopterChase::Reflect(engine::Reflection<HelicopterChase>& r) {
         .Field("navMeshAgent", &HelicopterChase::navMeshAgent)
         .Field("startChasing", &HelicopterChase::startChasing)
         .Method("StartChasing", &HelicopterChase::StartChasing)
-        .Method("StopChasing", &HelicopterChase::StopChasing);
+        .Method("StopChasing", &HelicopterChase::StopChasing)
+        .Method("SetUpHelicopterchase", &HelicopterChase::SetUpHelicopterchase);
 }
 
 void HelicopterChase::Start() {
@@ -29,6 +30,11 @@ engine::Transform* HelicopterChase::GetPlayerTransform() {
     if (!playerTransform)
         if (FPSPlayer* player = Locator::Get<FPSPlayer>()) playerTransform = player->transform();
     return playerTransform.get();
+}
+
+void HelicopterChase::SetUpHelicopterchase() {
+    playerTransform = nullptr;
+    GetPlayerTransform();
 }
 
 void HelicopterChase::Update() {

@@ -25,6 +25,8 @@ public:
     void StopChasing();
     // The player's body, looked up when not known yet (the player may start after the helicopter).
     engine::Transform* GetPlayerTransform();
+    // Level set-up: the player of the scene.
+    void SetUpHelicopterchase();
 
 protected:
     void Start() override;

@@ -35,7 +35,18 @@ void HelicopterDamage::Reflect(engine::Reflection<HelicopterDamage>& r) {
         .Method("ApplyDamage", &HelicopterDamage::ApplyDamage)
         .Method("BlockyExplosion", &HelicopterDamage::BlockyExplosion)
         .Method("SetMaterialDamageColor", &HelicopterDamage::SetMaterialDamageColor)
-        .Method("SetMaterialOriginalColor", &HelicopterDamage::SetMaterialOriginalColor);
+        .Method("SetMaterialOriginalColor", &HelicopterDamage::SetMaterialOriginalColor)
+        .Method("SetUpHelicopterDamage", &HelicopterDamage::SetUpHelicopterDamage);
+}
+
+void HelicopterDamage::SetUpHelicopterDamage() {
+    cubePickUpManager = Locator::Get<CubePickupManager>();
+    FindRenderers();
+    helicopterOriginalColors.clear();
+    if (helicopterSkinnedRenderer)
+        for (const auto& material : helicopterSkinnedRenderer->sharedMaterials())
+            helicopterOriginalColors.push_back(material ? material->color() : engine::Color::white());
+    health = 1000.f;
 }
 
 void HelicopterDamage::Start() {

@@ -38,6 +38,8 @@ public:
     void SetMaterialDamageColor();
     void SetMaterialOriginalColor();
     bool Dead() const { return dead_; }
+    // Level set-up: the cube manager, the renderers' colours and full health.
+    void SetUpHelicopterDamage();
 
 protected:
     void Start() override;

@@ -29,7 +29,8 @@ void HelicopterMovement::Reflect(engine::Reflection<HelicopterMovement>& r) {
         .Method("ContinueFlying", &HelicopterMovement::ContinueFlying)
         .Method("GoDownToAttack", &HelicopterMovement::GoDownToAttack)
         .Method("GoUpAgain", &HelicopterMovement::GoUpAgain)
-        .Method("StartTakingOff", &HelicopterMovement::StartTakingOff);
+        .Method("StartTakingOff", &HelicopterMovement::StartTakingOff)
+        .Method("SetupHelicopterMovement", &HelicopterMovement::SetupHelicopterMovement);
 }
 
 std::string HelicopterMovement::Validate() const {
@@ -39,8 +40,24 @@ std::string HelicopterMovement::Validate() const {
     return {};
 }
 
+void HelicopterMovement::SetupHelicopterMovement() {
+    FindWaypoints();
+    takeOffDistanceLimit = 24.f;
+    movementSpeed = 10.f;
+    rotationSpeed = 100.f;
+    distanceToGoDown = 18.f;
+}
+
+void HelicopterMovement::FindWaypoints() {
+    engine::Transform* aux = HelicopterRoute::Named(HelicopterRoute::kAuxObjects);
+    waypointsList = aux && aux->childCount() > 0 ? HelicopterRoute::Descendants(aux->GetChild(0))
+                                                 : HelicopterRoute::Points{};
+}
+
+// A level that placed the helicopter without running its set-up gets the points by name now.
 void HelicopterMovement::Start() {
     originalPosition = transform()->position();
+    if (waypointsList.empty()) FindWaypoints();
     if (!navMeshAgent) navMeshAgent = GetComponent<engine::NavMeshAgent>();
     if (!helicopterAnimations) helicopterAnimations = GetComponent<HelicopterAnimations>();
     if (!helicopterSearch) helicopterSearch = GetComponent<HelicopterSearch>();

@@ -47,6 +47,8 @@ public:
     void GoDownToAttack();
     void GoUpAgain();
     void StartTakingOff();
+    // Level set-up: the patrol is every point under the first child of "HelicopterAuxObjects".
+    void SetupHelicopterMovement();
 
 protected:
     void Start() override;
@@ -58,6 +60,7 @@ private:
     engine::Routine ChangeHeight(float step, float limit);
     engine::Routine TakeOff();
     void EndTakeOff();
+    void FindWaypoints();
     void Patrol();
     void GoToWaypoint();
 };

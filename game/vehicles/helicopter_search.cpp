@@ -33,7 +33,8 @@ void HelicopterSearch::Reflect(engine::Reflection<HelicopterSearch>& r) {
         .Method("StartSearching", &HelicopterSearch::StartSearching)
         .Method("StopSearching", &HelicopterSearch::StopSearching)
         .Method("SetWaypointsAsChildren", &HelicopterSearch::SetWaypointsAsChildren)
-        .Method("StartedToFly", &HelicopterSearch::StartedToFly);
+        .Method("StartedToFly", &HelicopterSearch::StartedToFly)
+        .Method("SetUpHelicopterSearch", &HelicopterSearch::SetUpHelicopterSearch);
 }
 
 std::string HelicopterSearch::Validate() const {
@@ -42,7 +43,25 @@ std::string HelicopterSearch::Validate() const {
     return {};
 }
 
+void HelicopterSearch::SetUpHelicopterSearch() {
+    FindPoints();
+    secondsToStopSearching = 15.f;
+}
+
+void HelicopterSearch::FindPoints() {
+    static constexpr const char* kParent = "SearchingWaypointsParent";
+    searchingWaypointsList.clear();
+    searchingWaypointsParentTransform = nullptr;
+    for (auto& point :
+         HelicopterRoute::Descendants(HelicopterRoute::Named(HelicopterRoute::kAuxObjects), "SearchingWaypoint")) {
+        if (point->gameObject()->name == kParent) searchingWaypointsParentTransform = point;
+        else searchingWaypointsList.push_back(point);
+    }
+}
+
+// A level that placed the helicopter without running its set-up gets the points by name now.
 void HelicopterSearch::Start() {
+    if (searchingWaypointsList.empty()) FindPoints();
     if (!helicopterStates) helicopterStates = GetComponent<HelicopterStatesController>();
     if (!navMeshAgent) navMeshAgent = GetComponent<engine::NavMeshAgent>();
     if (auto* chase = GetComponent<HelicopterChase>()) playerTransform = chase->GetPlayerTransform();
@@ -83,6 +102,7 @@ void HelicopterSearch::HeadFor(bool next) {
 void HelicopterSearch::LookForPlayer() {
     if (!turretPointTransform || !playerTransform) return;
     if (!HelicopterAttack::SightRay(*turretPointTransform, *playerTransform, chaseDistance, layerMask, hit)) return;
+    engine::Debug::Log(hit.collider->tag(), this);
     if (hit.collider->CompareTag("Player") && helicopterStates) helicopterStates->FromSearchToChase();
 }
 

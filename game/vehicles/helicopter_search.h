@@ -44,12 +44,15 @@ public:
     // The points ride with the helicopter, keeping where they are now.
     void SetWaypointsAsChildren();
     void StartedToFly() { SetWaypointsAsChildren(); }
+    // Level set-up: the "SearchingWaypoint"s under "HelicopterAuxObjects" and their "SearchingWaypointsParent".
+    void SetUpHelicopterSearch();
 
 protected:
     void Start() override;
     void Update() override;
 
 private:
+    void FindPoints();
     void HeadFor(bool next);
     void LookForPlayer();
     engine::Routine StopSearchingByTime();

@@ -29,7 +29,8 @@ void HelicopterSecondaryAttack::Reflect(engine::Reflection<HelicopterSecondaryAt
         .Method("StartAttack", &HelicopterSecondaryAttack::StartAttack)
         .Method("StopAttack", &HelicopterSecondaryAttack::StopAttack)
         .Method("SetPointsAsChildren", &HelicopterSecondaryAttack::SetPointsAsChildren)
-        .Method("StartedToFly", &HelicopterSecondaryAttack::StartedToFly);
+        .Method("StartedToFly", &HelicopterSecondaryAttack::StartedToFly)
+        .Method("SetUpHelicopterSecondaryAttack", &HelicopterSecondaryAttack::SetUpHelicopterSecondaryAttack);
 }
 
 std::string HelicopterSecondaryAttack::Validate() const {
@@ -38,7 +39,25 @@ std::string HelicopterSecondaryAttack::Validate() const {
     return {};
 }
 
+void HelicopterSecondaryAttack::SetUpHelicopterSecondaryAttack() {
+    eightMovementPoints.clear();
+    auxiliarParentTransform = nullptr;
+    bombInstantiators.clear();
+    FindMissingPoints();
+    rateToDropBombs = 3.f;
+}
+
+void HelicopterSecondaryAttack::FindMissingPoints() {
+    if (eightMovementPoints.empty())
+        eightMovementPoints =
+            HelicopterRoute::Descendants(HelicopterRoute::Named(HelicopterRoute::kAuxObjects), "EightAttackPoint");
+    if (!auxiliarParentTransform) auxiliarParentTransform = HelicopterRoute::Named("AuxiliarParentObject");
+    if (bombInstantiators.empty()) bombInstantiators = HelicopterRoute::Descendants(transform(), "BombInstantiator");
+}
+
+// A level that placed the helicopter without running its set-up gets the points by name now.
 void HelicopterSecondaryAttack::Start() {
+    FindMissingPoints();
     if (!navMeshAgent) navMeshAgent = GetComponent<engine::NavMeshAgent>();
     if (!bulletPooling) bulletPooling = GetComponent<BulletPooling>();
     if (!helicopterSoundManager) helicopterSoundManager = GetComponent<HelicopterSoundManager>();

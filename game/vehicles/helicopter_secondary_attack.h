@@ -41,12 +41,16 @@ public:
     // The points ride with the helicopter, keeping where they are now.
     void SetPointsAsChildren();
     void StartedToFly() { SetPointsAsChildren(); }
+    // Level set-up: the "EightAttackPoint"s under "HelicopterAuxObjects", the scene's "AuxiliarParentObject"
+    // and the "BombInstantiator"s of this helicopter.
+    void SetUpHelicopterSecondaryAttack();
 
 protected:
     void Start() override;
     void Update() override;
 
 private:
+    void FindMissingPoints();
     void FollowPlayer();
     void DropBombs();
     engine::Routine StartShooting();

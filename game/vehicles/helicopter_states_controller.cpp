@@ -43,6 +43,7 @@ void HelicopterStatesController::Reflect(engine::Reflection<HelicopterStatesCont
         .Field("playerTransform", &HelicopterStatesController::playerTransform)
         .Field("attackType", &HelicopterStatesController::attackType)
         .Method("InitializeObjects", &HelicopterStatesController::InitializeObjects)
+        .Method("SetupHelicopter", &HelicopterStatesController::SetupHelicopter)
         .Method("FromAttackToSearch", &HelicopterStatesController::FromAttackToSearch)
         .Method("FromSearchToChase", &HelicopterStatesController::FromSearchToChase)
         .Method("FromChaseToFly", &HelicopterStatesController::FromChaseToFly)
@@ -67,6 +68,21 @@ void HelicopterStatesController::InitializeObjects() {
     FillFromSelf(helicopterSearch, self);
     FillFromSelf(helicopterAnimations, self);
     FillFromSelf(helicopterDamage, self);
+}
+
+void HelicopterStatesController::SetupHelicopter() {
+    chaseDistance = 60.f;
+    attackDistance = 40.f;
+    secondsToStopLooking = 12.f;
+    secondsToChangeAttackType = 10.f;
+    InitializeObjects();
+    if (helicopterMovement) helicopterMovement->SetupHelicopterMovement();
+    if (helicopterChase) helicopterChase->SetUpHelicopterchase();
+    if (helicopterAttack) helicopterAttack->SetUpHelicopterAttack();
+    if (helicopterSecondaryAttack) helicopterSecondaryAttack->SetUpHelicopterSecondaryAttack();
+    if (helicopterSearch) helicopterSearch->SetUpHelicopterSearch();
+    if (helicopterDamage) helicopterDamage->SetUpHelicopterDamage();
+    if (helicopterAnimations) helicopterAnimations->SetUpHelicopterAnimations();
 }
 
 void HelicopterStatesController::Start() {

@@ -62,6 +62,8 @@ public:
 
     // Fills the seven references from the components on this object.
     void InitializeObjects();
+    // Level set-up: the shipped ranges and timings, each component's own set-up and the tilt angles.
+    void SetupHelicopter();
     void FromAttackToSearch() { currentState = States::SEARCHING; }
     void FromSearchToChase() { currentState = States::CHASING; }
     void FromChaseToFly() { currentState = States::FLYING; }

@@ -130,7 +130,7 @@ TEST_F(HelicopterTest, ABombingRunDropsTwoBombsEveryThreeSecondsTheFirstAtOnce) 
     EXPECT_EQ(Plays("BombDrop") - drops, 2);
 }
 
-TEST_F(HelicopterTest, WithOneFreeBombOnlyTheFirstSpawnerDrops) {
+TEST_F(HelicopterTest, WithOneFreeBombOnlyTheFirstSpawnerDropsAndWithOneSpawnerNoneDoes) {
     MakeHelicopter(Vector3(0.f), {}, 0, 1);
     TakeOff();
     bombing->StartAttack();
@@ -138,6 +138,12 @@ TEST_F(HelicopterTest, WithOneFreeBombOnlyTheFirstSpawnerDrops) {
     ASSERT_TRUE(bomb->activeSelf());
     EXPECT_LT(engine::VectorMath::Distance(bomb->transform()->position(), bombing->bombInstantiators[0]->position()),
               0.1f);
+    bombing->StopAttack();
+    bomb->SetActive(false);
+    bombing->bombInstantiators.resize(1);
+    bombing->StartAttack();
+    rt.RunSeconds(3.5f);
+    EXPECT_FALSE(bomb->activeSelf());
 }
 
 TEST_F(HelicopterTest, ABombBurstingNearThePlayerHurtsThemWithItsAreaDamage) {

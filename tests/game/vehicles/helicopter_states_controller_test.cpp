@@ -1,3 +1,4 @@
+#include "engine/core/time.h"
 #include "tests/game/vehicles/helicopter_world.h"
 
 namespace {
@@ -22,6 +23,18 @@ TEST_F(HelicopterTest, StartsFlyingAndPatrolsFromTheFirstWaypointOnceTakenOff) {
     EXPECT_NE(movement->flyingPosition, movement->originalPosition);
     ASSERT_TRUE(rt.RunUntil([&] { return movement->waypointsCounter == 1; }, 10.f)) << "reaches the first";
     ASSERT_TRUE(rt.RunUntil([&] { return movement->waypointsCounter == 0; }, 10.f)) << "and comes round again";
+}
+
+TEST_F(HelicopterTest, APlayerNearAtTakeOffIsChasedAtOnceAndTheTakeOffStillEnds) {
+    PlacePlayer(Vector3(0.f, 0.f, 50.f));
+    MakeHelicopter(Vector3(0.f), {Vector3(30.f, 0.f, 0.f)});
+    rt.RunFrames(2);
+    EXPECT_EQ(states->currentState, States::CHASING);
+    EXPECT_TRUE(chase->startChasing);
+    agent->speed = 0.f;  // hold it at the pad: the take-off is what is watched
+    ASSERT_TRUE(rt.RunUntil([&] { return movement->startMoving; }, 5.f));
+    EXPECT_GT(Height(), 24.f);
+    EXPECT_EQ(movement->waypointsCounter, 0);
 }
 
 // The controller alone: the distance rule, with the player at exact distances from the helicopter.
@@ -84,6 +97,25 @@ TEST_F(HelicopterTest, GoingDownAndUpTogetherHoldTheHeight) {
     EXPECT_LT(held, 24.f);
     rt.RunFrames(20);
     EXPECT_NEAR(Height(), held, 1e-3f);
+}
+
+TEST_F(HelicopterTest, HeightsHoldWhileTheGameIsPaused) {
+    MakeHelicopter(Vector3(0.f));
+    rt.RunFrames(10);
+    engine::Time::SetTimeScale(0.f);
+    const float takingOff = Height();
+    rt.RunFrames(20);
+    EXPECT_EQ(Height(), takingOff);
+    engine::Time::SetTimeScale(1.f);
+    TakeOff();
+    movement->GoDownToAttack();
+    engine::Time::SetTimeScale(0.f);
+    const float goingDown = Height();
+    rt.RunFrames(20);
+    EXPECT_EQ(Height(), goingDown);
+    engine::Time::SetTimeScale(1.f);
+    rt.RunFrames(60);
+    EXPECT_NEAR(Height(), 17.8f, 0.05f);
 }
 
 TEST_F(HelicopterTest, ABombingRunHoldsTheAttackForItsWholePeriodThenTurretBurstsComeBack) {

@@ -195,6 +195,23 @@ TEST_F(TankTest, TenSecondsOutOfLineWhileFiringStartsASearchAtTheLastPlayerPosit
     EXPECT_EQ(t.turret->GhostObject2->position(), PlayerPosition());
 }
 
+// Driving at the player again ends the wait: out of line only while firing counts toward a search.
+TEST_F(TankTest, AFrameOfAttackingStopsTheLostTimer) {
+    TankWorld::Tank t = MakeTank(Vector3(0.f, 0.f, -30.f), engine::kVectorForward, [](TankWorld::Tank& tank) {
+        tank.movement->tankMovementSpeed = 0.f;
+    });
+    PlacePlayer(Vector3(0.f, 0.f, 0.f));
+    Box("Wall", Vector3(0.f, 2.f, -10.f), Vector3(10.f, 4.f, 1.f));
+    ASSERT_TRUE(rt.RunUntil([&] { return t.turret->isPlayerLost; }, 1.f));
+    rt.RunSeconds(5.f);
+    PlacePlayer(Vector3(0.f, 0.f, 30.f));  // 60 away: attacking
+    rt.RunFrames(2);
+    EXPECT_EQ(t.state(), AIStates::_Attacking);
+    EXPECT_FALSE(t.turret->isPlayerLost);
+    rt.RunSeconds(6.f);
+    EXPECT_FALSE(t.states->isSearching) << "the first wait was stopped";
+}
+
 // Beside the muzzle a wall turns the turret home while it fires; another enemy there does not.
 TEST(TurretSideRays, AThingThatIsNoEnemyRightBesideTheMuzzleTurnsTheTurretBack) {
     const struct {

@@ -212,19 +212,20 @@ TEST_F(TankTest, AFrameOfAttackingStopsTheLostTimer) {
     EXPECT_FALSE(t.states->isSearching) << "the first wait was stopped";
 }
 
-// Beside the muzzle a wall turns the turret home while it fires; another enemy there does not.
+// Within two units beside the muzzle a wall turns the turret home while it fires; another enemy there does not.
 TEST(TurretSideRays, AThingThatIsNoEnemyRightBesideTheMuzzleTurnsTheTurretBack) {
     const struct {
         const char* tag;
+        float beside;
         bool turnsBack;
-    } cases[] = {{"Untagged", true}, {"Enemy", false}};
+    } cases[] = {{"Untagged", 1.f, true}, {"Enemy", 1.f, false}, {"Untagged", 2.2f, false}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.tag);
+        SCOPED_TRACE(std::string(c.tag) + " at " + std::to_string(c.beside));
         TankWorld w;
         TankWorld::Tank t = w.MakeTank(Vector3(0.f));
         w.PlacePlayer(Vector3(15.f, 0.f, 30.f));  // 27 degrees to the right
         GameObject* side = Box("Side", Vector3(0.f), Vector3(0.2f, 0.2f, 0.2f), t.turret->spawnPoint.get());
-        side->transform()->SetLocalPosition(Vector3(1.f, 0.f, 0.f));
+        side->transform()->SetLocalPosition(Vector3(c.beside, 0.f, 0.f));
         side->tag = c.tag;
         w.rt.RunFrames(1);
         ASSERT_EQ(t.state(), AIStates::_Firing);

@@ -137,7 +137,7 @@ void AttackController::FireProjectile(engine::GameObject* player) {
         StopTurretSound();
         if (shoot) {
             shoot = false;
-            fireControl = StartRoutine("WaitAndShoot", WaitAndShoot(fireRate, spawnPoint->forward()));
+            fireControl = StartRoutine("WaitAndShoot", WaitAndShoot(fireRate));
         }
         SetLostFalse();
         return;
@@ -174,7 +174,7 @@ void AttackController::StopTurretSound() {
     if (turretSound) turretSound->Stop();
 }
 
-engine::Routine AttackController::WaitAndShoot(float waitTime, engine::Vector3) {
+engine::Routine AttackController::WaitAndShoot(float waitTime) {
     if (shootSound) shootSound->Play();
     engine::Debug::Log("FiredBullet", this);
     LaunchShell();

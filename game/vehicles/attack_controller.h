@@ -70,7 +70,7 @@ public:
 private:
     bool SideBlocked() const;
     void AimGhost(engine::Vector3 playerPosition);
-    engine::Routine WaitAndShoot(float waitTime, engine::Vector3 dir);
+    engine::Routine WaitAndShoot(float waitTime);
     engine::Routine IsLostCount();
     void LaunchShell();
 

@@ -195,19 +195,37 @@ TEST_F(TankTest, TenSecondsOutOfLineWhileFiringStartsASearchAtTheLastPlayerPosit
     EXPECT_EQ(t.turret->GhostObject2->position(), PlayerPosition());
 }
 
-// Beside the muzzle a wall turns the turret home while it fires; another enemy there does not.
+// Driving at the player again ends the wait: out of line only while firing counts toward a search.
+TEST_F(TankTest, AFrameOfAttackingStopsTheLostTimer) {
+    TankWorld::Tank t = MakeTank(Vector3(0.f, 0.f, -30.f), engine::kVectorForward, [](TankWorld::Tank& tank) {
+        tank.movement->tankMovementSpeed = 0.f;
+    });
+    PlacePlayer(Vector3(0.f, 0.f, 0.f));
+    Box("Wall", Vector3(0.f, 2.f, -10.f), Vector3(10.f, 4.f, 1.f));
+    ASSERT_TRUE(rt.RunUntil([&] { return t.turret->isPlayerLost; }, 1.f));
+    rt.RunSeconds(5.f);
+    PlacePlayer(Vector3(0.f, 0.f, 30.f));  // 60 away: attacking
+    rt.RunFrames(2);
+    EXPECT_EQ(t.state(), AIStates::_Attacking);
+    EXPECT_FALSE(t.turret->isPlayerLost);
+    rt.RunSeconds(6.f);
+    EXPECT_FALSE(t.states->isSearching) << "the first wait was stopped";
+}
+
+// Within two units beside the muzzle a wall turns the turret home while it fires; another enemy there does not.
 TEST(TurretSideRays, AThingThatIsNoEnemyRightBesideTheMuzzleTurnsTheTurretBack) {
     const struct {
         const char* tag;
+        float beside;
         bool turnsBack;
-    } cases[] = {{"Untagged", true}, {"Enemy", false}};
+    } cases[] = {{"Untagged", 1.f, true}, {"Enemy", 1.f, false}, {"Untagged", 2.2f, false}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.tag);
+        SCOPED_TRACE(std::string(c.tag) + " at " + std::to_string(c.beside));
         TankWorld w;
         TankWorld::Tank t = w.MakeTank(Vector3(0.f));
         w.PlacePlayer(Vector3(15.f, 0.f, 30.f));  // 27 degrees to the right
         GameObject* side = Box("Side", Vector3(0.f), Vector3(0.2f, 0.2f, 0.2f), t.turret->spawnPoint.get());
-        side->transform()->SetLocalPosition(Vector3(1.f, 0.f, 0.f));
+        side->transform()->SetLocalPosition(Vector3(c.beside, 0.f, 0.f));
         side->tag = c.tag;
         w.rt.RunFrames(1);
         ASSERT_EQ(t.state(), AIStates::_Firing);

@@ -54,17 +54,26 @@ TEST_F(TankTest, FiringDoesNotMoveTheTank) {
     EXPECT_EQ(t.agent->stoppingDistance, 45.f);
 }
 
-TEST_F(TankTest, TheEngineSoundIdlesWhileFiringAndDrivesWhileMoving) {
-    TankWorld::Tank t = MakeTank(Vector3(0.f, 0.f, -40.f));
-    PlacePlayer(Vector3(0.f, 0.f, 20.f));
-    rt.RunFrames(2);
-    ASSERT_EQ(t.state(), AIStates::_Attacking);
-    EXPECT_EQ(t.ai->idleSound->clip, clips[game::TankAIController::kDrivingClip]);
-    EXPECT_TRUE(t.ai->idleSound->isPlaying());
-    PlacePlayer(t.position() + Vector3(0.f, 0.f, 20.f));
-    rt.RunFrames(2);
-    ASSERT_EQ(t.state(), AIStates::_Firing);
-    EXPECT_EQ(t.ai->idleSound->clip, clips[game::TankAIController::kIdlingClip]);
+// A tank given fewer than four clips drives and fires all the same, silent where its clip is missing.
+TEST(TankEngineSound, ItIdlesWhileFiringAndDrivesWhileMovingAndAMissingClipIsSilence) {
+    for (const size_t count : {size_t{4}, size_t{1}}) {
+        SCOPED_TRACE(count);
+        TankWorld w;
+        w.clips.resize(count);
+        TankWorld::Tank t = w.MakeTank(Vector3(0.f, 0.f, -40.f));
+        w.PlacePlayer(Vector3(0.f, 0.f, 20.f));
+        w.rt.RunFrames(2);
+        ASSERT_EQ(t.state(), AIStates::_Attacking);
+        const auto driving = count > 3 ? w.clips[game::TankAIController::kDrivingClip] : nullptr;
+        EXPECT_EQ(t.ai->idleSound->clip, driving);
+        if (driving) {
+            EXPECT_TRUE(t.ai->idleSound->isPlaying());
+        }
+        w.PlacePlayer(t.position() + Vector3(0.f, 0.f, 20.f));
+        w.rt.RunFrames(2);
+        ASSERT_EQ(t.state(), AIStates::_Firing);
+        EXPECT_EQ(t.ai->idleSound->clip, w.clips[game::TankAIController::kIdlingClip]);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/content/content.h"
 #include "engine/content/layer_mask.h"
 #include "engine/content/templates.h"
+#include "engine/core/log.h"
 #include "engine/math/quaternion_math.h"
 #include "engine/render/particle_emitter.h"
 #include "game/core/get_velocity.h"
@@ -100,6 +101,17 @@ TEST_F(TankTemplate, TheSecondOfThePlayerTaggedObjectsIsTheTarget) {
     ASSERT_EQ(tagged.size(), 2u);
     EXPECT_EQ(Body(root)->GetComponent<game::TankStateController>()->player.get(), tagged[1]);
     EXPECT_EQ(root->GetComponent<game::GetVelocity>()->player.get(), tagged[1]->GetComponent<engine::Rigidbody>());
+}
+
+TEST_F(TankTemplate, ARootWithoutTheTanksPiecesSaysWhichAreMissingAndWiresNothing) {
+    GameObject* bare = GameObject::Create("Bare Tank");
+    engine::LogCapture log;
+    auto* references = bare->AddComponent<game::GetTankReferences>();
+    rt.RunFrames(1);
+    for (const char* says : {"Setting Tank References", "GetVelocity component not found",
+                             "TankStateController component not found", "Tank AI Controller component not found"})
+        EXPECT_TRUE(log.Contains(says)) << says;
+    EXPECT_FALSE(references->_tsc || references->_taic || references->_gv);
 }
 
 TEST_F(TankTemplate, AShellFromTheTemplateHurtsThePlayerAndTheTankDiesToTheWeaponsIntoCubes) {

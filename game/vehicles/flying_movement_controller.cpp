@@ -272,7 +272,7 @@ void FlyingMovementController::AvoidObstacles() {
             else if (GroundBelow()) avoidingState = AvoidingState::aboveObject;
             break;
         case AvoidingState::aboveObject:
-            engine::Debug::Log("ABove object", this);
+            engine::Debug::LogDebug("ABove object", this);
             if (GroundBelow()) break;
             StartRoutine("FlyDown", Descend(flyingPosition.y));
             avoidingState = AvoidingState::startChecking;

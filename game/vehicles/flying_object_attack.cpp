@@ -76,7 +76,7 @@ bool FlyingObjectAttack::AimToPlayer(Vector3 playerPosition) {
     const Vector3 gun = turrenGunTransform->position();
     engine::RaycastHit hit;
     if (!engine::Physics::Raycast(gun, playerPosition - gun, hit, attackRange, layerMask)) return false;
-    engine::Debug::Log("RAYCAST TAG: " + hit.collider->tag(), this);
+    engine::Debug::LogDebug("RAYCAST TAG: " + hit.collider->tag(), this);
     return hit.collider->CompareTag("Player");
 }
 

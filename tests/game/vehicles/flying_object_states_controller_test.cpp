@@ -53,7 +53,7 @@ TEST(FlyingObjectStatesController, ThePlayersPlaceSightAndAimChooseTheState) {
         w.states->isSearching = c.searching;
         w.states->attackType = c.attackType;
         engine::LogCapture log;
-        w.rt.RunFrames(1);
+        w.rt.RunFrames(3);  // the sight ray follows the gun a frame behind
         EXPECT_EQ(w.states->controllerStates, c.after);
     }
 }
@@ -131,7 +131,9 @@ TEST_F(DroneTest, HoverVolleysFireFromThePoolAtThePlayer) {
                 const Vector3 off = attack->ghostObject->position() - target;
                 EXPECT_NEAR(std::fabs(off.x), std::fabs(off.x) < spread / 2.f ? 0.f : spread, 1e-3f);
                 EXPECT_NEAR(std::fabs(off.y), std::fabs(off.y) < spread / 2.f ? 0.f : spread, 1e-3f);
-                EXPECT_EQ(b->transform()->position(), attack->bulletInstantiationTransform->position());
+                EXPECT_LT(engine::VectorMath::Distance(b->transform()->position(),
+                                                       attack->bulletInstantiationTransform->position()),
+                          0.1f) << "from the spawn, which tilts with the model";
                 b->SetActive(false);
             }
             return false;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "engine/content/content.h"
 #include "engine/content/templates.h"
 #include "engine/core/game_object.h"
@@ -67,6 +70,49 @@ TEST_F(ShippedDrone, ItsValuesFitEachOther) {
     EXPECT_FALSE(bounds.Contains(attack->bulletInstantiationTransform->position()));
     EXPECT_GT(drone->GetComponent<game::BulletPooling>()->bulletPoolNumber,
               attack->numberOfBulletsPerFire + attack->numberOfBulletsPerFireForEight);
+}
+
+// A designer value that cannot work is refused by name when the drone loads.
+TEST(DroneValues, ImpossibleValuesAreRefusedByName) {
+    engine::Runtime rt;
+    const struct {
+        const char* says;
+        std::function<std::string()> validate;
+    } cases[] = {
+        {"movementSpeed must not be negative", [] {
+             game::FlyingMovementController c;
+             c.movementSpeed = -1.f;
+             return c.Validate();
+         }},
+        {"distanceToWaypoint must be above 0", [] {
+             game::FlyingMovementController c;
+             c.distanceToWaypoint = 0.f;
+             return c.Validate();
+         }},
+        {"minmumTurretRotation must not be above maximumTurretRotation", [] {
+             game::FlyingObjectAttack c;
+             c.minmumTurretRotation = 10.f;
+             return c.Validate();
+         }},
+        {"numberOfBulletsPerFire must not be negative", [] {
+             game::FlyingObjectAttack c;
+             c.numberOfBulletsPerFire = -3;
+             return c.Validate();
+         }},
+        {"secondsToChangeAttack must be above 0", [] {
+             game::FlyingObjectStatesController c;
+             return c.Validate();
+         }},
+        {"damageValue must not be negative", [] {
+             game::FlyingObjectDamaged c;
+             c.damageValue = -1;
+             return c.Validate();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        EXPECT_EQ(c.validate().rfind(c.says, 0), 0u) << c.validate();
+    }
 }
 
 }  // namespace

@@ -190,6 +190,17 @@ TEST_F(DroneTest, AFigureEightVolleyFiresAlongTheGunAndReArmsTheWindow) {
     EXPECT_FALSE(states->canShoot) << "only the window re-arms the next figure-eight volley";
 }
 
+// A search that starts during the figure-eight stops the type switch, so the type stays and the state with it.
+TEST_F(DroneTest, ASearchBegunInTheFigureEightLastsUntilTheTypeChanges) {
+    engine::LogCapture log;
+    Attack();
+    states->attackType = 1;
+    states->controllerStates = State::SEARCH;  // as the wait-to-search sets it
+    rt.RunSeconds(2.f * states->secondsToChangeAttack);
+    EXPECT_EQ(states->controllerStates, State::SEARCH);
+    EXPECT_EQ(states->attackType, 1);
+}
+
 // Death: every flag of the movement down, the search points back, numberOfCubes bursts of cubes, the drone gone.
 TEST_F(DroneTest, DestroyVehicleBurstsIntoCubesAndRemovesTheDrone) {
     auto* cubes = engine::Templates::Instantiate("CubePickupManager")->GetComponent<game::CubePickupManager>();

@@ -112,6 +112,22 @@ TEST_F(DroneTest, AfterAnAttackTheChaseWaits) {
     EXPECT_FALSE(movement->startAttacking);
 }
 
+// The wait runs once however many frames the player spends in the chase zone, so a later attack gets its own
+// full wait rather than the end of one started during the first.
+TEST_F(DroneTest, EveryAttackGetsItsOwnFullWaitBeforeTheChase) {
+    engine::LogCapture log;
+    Attack();
+    for (int attack = 0; attack < 2; ++attack) {
+        SCOPED_TRACE(attack);
+        PlacePlayer(Vector3(0.f, 0.f, 30.f));
+        const float left = engine::Time::time();
+        ASSERT_TRUE(rt.RunUntil([&] { return states->controllerStates == State::CHASE; }, 5.f));
+        EXPECT_NEAR(engine::Time::time() - left, states->secondsToWaitForChase, 3.f * kFrame);
+        PlacePlayer(Vector3(0.f, 0.f, 15.f));
+        ASSERT_TRUE(rt.RunUntil([&] { return states->controllerStates == State::ATTACK; }, 1.f));
+    }
+}
+
 // A hover volley: numberOfBulletsPerFire bullets bulletRate apart, the next volley fireRate after the last wait,
 // each bullet aimed at the player or one spread step beside, above or below, from the gun's spawn.
 TEST_F(DroneTest, HoverVolleysFireFromThePoolAtThePlayer) {

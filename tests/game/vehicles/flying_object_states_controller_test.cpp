@@ -160,6 +160,22 @@ TEST_F(DroneTest, HoverVolleysFireFromThePoolAtThePlayer) {
     for (size_t i = 0; i < shots.size(); ++i) EXPECT_NEAR(shots[i], expected[i], 4.f * kFrame) << i;
 }
 
+// A volley goes on after the drone stops attacking, at wherever the player is by then.
+TEST_F(DroneTest, AVolleyBegunFinishesAfterTheAttackAtThePlayersNewPlace) {
+    engine::LogCapture log;
+    Attack();
+    ASSERT_EQ(BulletsOut(), 1);
+    const Vector3 away(0.f, 0.f, 70.f);
+    PlacePlayer(away);
+    rt.RunFrames(1);
+    ASSERT_EQ(states->controllerStates, State::FLIGHT);
+    rt.RunSeconds(0.5f);
+    EXPECT_EQ(BulletsOut(), attack->numberOfBulletsPerFire);
+    const float spread = std::tan(attack->inaccuracyDegree * engine::Mathf::Deg2Rad) * 70.f;
+    EXPECT_LT(engine::VectorMath::Distance(attack->ghostObject->position(), player->transform()->position()),
+              2.f * spread);
+}
+
 TEST_F(DroneTest, AnEmptyPoolFiresNothing) {
     Hover(kHover);
     engine::LogCapture log;

@@ -10,6 +10,7 @@
 #include "engine/core/transform.h"
 #include "engine/math/quaternion_math.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/material.h"
 #include "game/vehicles/flying_movement_controller.h"
 #include "game/vehicles/flying_object_attack.h"
 #include "game/vehicles/flying_object_damaged.h"
@@ -56,7 +57,7 @@ TEST_F(ShippedDrone, EveryPieceIsWiredInsideTheCopy) {
 
 // Values that only work together: the down ray must miss the ground at cruising height or the drone would never
 // come down after an obstacle; the window must lie where sin t cos t rises through it; bullets must leave the
-// drone's own collider.
+// drone's own collider; the cubes need a texture to sample.
 TEST_F(ShippedDrone, ItsValuesFitEachOther) {
     const auto* flight = drone->GetComponent<game::FlyingMovementController>();
     const auto* attack = drone->GetComponent<game::FlyingObjectAttack>();
@@ -70,6 +71,9 @@ TEST_F(ShippedDrone, ItsValuesFitEachOther) {
     EXPECT_FALSE(bounds.Contains(attack->bulletInstantiationTransform->position()));
     EXPECT_GT(drone->GetComponent<game::BulletPooling>()->bulletPoolNumber,
               attack->numberOfBulletsPerFire + attack->numberOfBulletsPerFireForEight);
+    const auto material = drone->GetComponent<game::FlyingObjectDamaged>()->GetVehicleMaterial();
+    ASSERT_NE(material, nullptr);
+    EXPECT_NE(material->mainTexture, nullptr) << "the death cubes take their colours from the shell's plates";
 }
 
 // A designer value that cannot work is refused by name when the drone loads.

@@ -27,6 +27,8 @@
 #include "game/vehicles/flying_object_damaged.h"
 #include "game/vehicles/flying_object_states_controller.h"
 #include "game/weapons/bullet_pooling.h"
+#include "game/weapons/player_weapons.h"
+#include "game/weapons/weapon.h"
 #include "tests/support/scripted_player.h"
 
 using namespace engine;
@@ -143,6 +145,9 @@ TEST_F(DroneScenario, ADroneClimbsOverTheWallChasesFiresVolleysAndDiesToTheRifle
     ASSERT_TRUE(rt.RunUntil([&] { return !alive; }, 30.f))
         << drone->GetComponent<game::FlyingObjectDamaged>()->health << " health left";
     EXPECT_LT(player->hitPoints, 100.f);
+    const auto* weapons = game::Locator::Get<game::PlayerWeapons>();
+    ASSERT_NE(weapons, nullptr);
+    EXPECT_EQ(weapons->activeWeapon->id, game::WeaponID::AK47) << "the rifle brought it down";
     EXPECT_EQ(manager->Children(), 0) << "the level end counts it";
     int cubes = 0;
     for (auto* cube : Object::FindObjectsOfType<game::CubePickup>()) cubes += cube->gameObject()->activeSelf();

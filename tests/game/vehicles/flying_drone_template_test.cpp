@@ -50,7 +50,8 @@ TEST_F(ShippedDrone, EveryPieceIsWiredInsideTheCopy) {
     }
     EXPECT_EQ(attack->bulletPooling.get(), drone->GetComponent<game::BulletPooling>());
     ASSERT_FALSE(flight->searchingWaypointsList.empty());
-    for (const auto& point : flight->searchingWaypointsList) EXPECT_EQ(point->transform()->parent(), drone->transform());
+    for (const auto& point : flight->searchingWaypointsList)
+        EXPECT_EQ(point->transform()->parent(), drone->transform());
     ASSERT_FALSE(damaged->vehicleRenderers.empty());
     for (const auto& renderer : damaged->vehicleRenderers) EXPECT_TRUE(renderer);
 }

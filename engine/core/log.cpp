@@ -18,6 +18,7 @@ const char* Prefix(LogType type) {
 }
 }  // namespace
 
+void Debug::LogDebug(std::string_view message, Object* context) { Write(LogType::Debug, message, context); }
 void Debug::Log(std::string_view message, Object* context) { Write(LogType::Log, message, context); }
 void Debug::LogWarning(std::string_view message, Object* context) { Write(LogType::Warning, message, context); }
 void Debug::LogError(std::string_view message, Object* context) { Write(LogType::Error, message, context); }
@@ -27,6 +28,7 @@ void Debug::Write(LogType type, std::string_view message, Object* context) {
         g_capture->entries_.push_back({type, std::string(message), Ref<Object>(context)});
         return;
     }
+    if (type == LogType::Debug) return;
     std::fprintf(stderr, "%s%.*s\n", Prefix(type), static_cast<int>(message.size()), message.data());
 }
 

@@ -9,7 +9,7 @@ namespace engine {
 
 class Object;
 
-enum class LogType { Log, Warning, Error };
+enum class LogType { Debug, Log, Warning, Error };
 
 struct LogEntry {
     LogType type;
@@ -17,9 +17,11 @@ struct LogEntry {
     Ref<Object> context;
 };
 
-// The engine log. Messages print to stderr unless a LogCapture is active.
+// The engine log. Messages print to stderr unless a LogCapture is active; debug traces only reach a capture.
 class Debug {
 public:
+    // Traces written every frame: a capture keeps them, nothing prints them.
+    static void LogDebug(std::string_view message, Object* context = nullptr);
     static void Log(std::string_view message, Object* context = nullptr);
     static void LogWarning(std::string_view message, Object* context = nullptr);
     static void LogError(std::string_view message, Object* context = nullptr);

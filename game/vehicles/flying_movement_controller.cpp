@@ -9,6 +9,7 @@
 #include "engine/math/quaternion_math.h"
 #include "engine/math/vector_math.h"
 #include "engine/physics/physics.h"
+#include "game/vehicles/flying_object_animations.h"
 #include "game/vehicles/flying_object_states_controller.h"
 
 namespace game {
@@ -56,6 +57,7 @@ void FlyingMovementController::Reflect(engine::Reflection<FlyingMovementControll
         .Field("_tr", &FlyingMovementController::_tr)
         .Field("t", &FlyingMovementController::t)
         .Field("heigth", &FlyingMovementController::heigth)
+        .Field("flyingObjectAnimations", &FlyingMovementController::flyingObjectAnimations)
         .Field("flyingObjectStatesController", &FlyingMovementController::flyingObjectStatesController)
         .Field("originalPosition", &FlyingMovementController::originalPosition)
         .Field("flyingPosition", &FlyingMovementController::flyingPosition)
@@ -107,6 +109,7 @@ std::string FlyingMovementController::Validate() const {
 
 void FlyingMovementController::Start() {
     originalPosition = transform()->position();
+    flyingObjectAnimations = GetComponent<FlyingObjectAnimations>();
     flyingObjectStatesController = GetComponent<FlyingObjectStatesController>();
     searchingWaypointsPositionsArray.clear();
     for (const auto& point : searchingWaypointsList)
@@ -146,6 +149,7 @@ void FlyingMovementController::StartAttackState(int type) {
     startMoving = startRotatingToPoint = startChasingPlayer = startRotatingToSearchPoint = startSearching = false;
     attackType = type;
     startAttacking = true;
+    FrontTilt();
     firstMovementToEight = getFirstPositionTiEight = true;
 }
 
@@ -202,6 +206,7 @@ void FlyingMovementController::RotateToPoint(Vector3 point, bool chasing, bool s
         startRotatingToPoint = false;
         startMoving = true;
     }
+    FrontTilt();
 }
 
 void FlyingMovementController::MoveForward() {
@@ -218,6 +223,7 @@ void FlyingMovementController::MoveTowardsWaypoint() {
     MoveForward();
     if (!Reached(PointAt(waypointsList, waypointCounter))) return;
     waypointCounter = Next(waypointCounter, waypointsList.size());
+    Level();
     startMoving = false;
     startRotatingToPoint = true;
 }
@@ -237,6 +243,7 @@ void FlyingMovementController::SearchPlayer() {
     MoveForward();
     if (!Reached(PointAt(searchingWaypointsList, searchingWaypointCounter))) return;
     searchingWaypointCounter = Next(searchingWaypointCounter, searchingWaypointsList.size());
+    Level();
     startMoving = false;
     startRotatingToSearchPoint = true;
 }
@@ -272,7 +279,7 @@ void FlyingMovementController::AvoidObstacles() {
             else if (GroundBelow()) avoidingState = AvoidingState::aboveObject;
             break;
         case AvoidingState::aboveObject:
-            engine::Debug::Log("ABove object", this);
+            engine::Debug::LogDebug("ABove object", this);
             if (GroundBelow()) break;
             StartRoutine("FlyDown", Descend(flyingPosition.y));
             avoidingState = AvoidingState::startChecking;
@@ -326,15 +333,25 @@ void FlyingMovementController::EightMovement() {
     transform()->LookAt(_trfollowObj);
 }
 
+void FlyingMovementController::FrontTilt() {
+    if (flyingObjectAnimations) flyingObjectAnimations->StartFrontTilt();
+}
+
+void FlyingMovementController::Level() {
+    if (flyingObjectAnimations) flyingObjectAnimations->StopTilts();
+}
+
 void FlyingMovementController::Climb(float speed) {
     transform()->Translate(Vector3(0.f, speed * Time::deltaTime(), 0.f));
 }
 
 engine::Routine FlyingMovementController::TakeOff() {
     for (bool first = true;; first = false) {
+        if (first && flyingObjectAnimations) flyingObjectAnimations->StartBackTilt();
         const bool done = !first && transform()->position().y >= originalPosition.y + takeOffDistanceLimit;
         if (done) {
             flyingPosition = transform()->position();
+            Level();
             startCheckingObstacles = true;
             if (flyingObjectStatesController) flyingObjectStatesController->startStates = true;
         }

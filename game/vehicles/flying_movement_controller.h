@@ -16,6 +16,7 @@ class Transform;
 
 namespace game {
 
+class FlyingObjectAnimations;
 class FlyingObjectStatesController;
 
 // Flies the drone by moving its own transform: take-off, a patrol that turns on the spot and then flies straight
@@ -49,6 +50,7 @@ public:
     engine::Vector3 _tr{0.f};
     float t = 0.f;  // figure-eight phase, never reset
     float heigth = 20.f;
+    engine::Ref<FlyingObjectAnimations> flyingObjectAnimations;
     engine::Ref<FlyingObjectStatesController> flyingObjectStatesController;
     engine::Vector3 originalPosition{0.f};
     engine::Vector3 flyingPosition{0.f};  // cruising height, from the end of the take-off
@@ -96,6 +98,8 @@ private:
     // Up along the drone's own axis at speed units per second; down for a negative speed.
     void Climb(float speed);
     bool Reached(const engine::Transform* point) const;
+    void FrontTilt();
+    void Level();
 
     engine::Routine TakeOff();
     engine::Routine FlyUp();

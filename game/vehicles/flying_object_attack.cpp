@@ -12,6 +12,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/raycast_hit.h"
+#include "game/vehicles/flying_object_animations.h"
 #include "game/weapons/bullet_pooling.h"
 
 namespace game {
@@ -43,6 +44,7 @@ void FlyingObjectAttack::Reflect(engine::Reflection<FlyingObjectAttack>& r) {
         .Field("fireRateForEight", &FlyingObjectAttack::fireRateForEight)
         .Field("bulletRateForEight", &FlyingObjectAttack::bulletRateForEight)
         .Field("turretAngles", &FlyingObjectAttack::turretAngles)
+        .Field("flyingObjectAnimations", &FlyingObjectAttack::flyingObjectAnimations)
         .Field("frontTiltDegrees", &FlyingObjectAttack::frontTiltDegrees)
         .Field("bulletPooling", &FlyingObjectAttack::bulletPooling);
 }
@@ -54,6 +56,10 @@ std::string FlyingObjectAttack::Validate() const {
     if (numberOfBulletsPerFire < 0) return "numberOfBulletsPerFire must not be negative";
     if (numberOfBulletsPerFireForEight < 0) return "numberOfBulletsPerFireForEight must not be negative";
     return {};
+}
+
+void FlyingObjectAttack::Start() {
+    if (!flyingObjectAnimations) flyingObjectAnimations = GetComponent<FlyingObjectAnimations>();
 }
 
 // The ray goes where the gun was turning, a step behind the gun itself, which snaps onto the player.
@@ -68,7 +74,9 @@ bool FlyingObjectAttack::IsInSight(Vector3 playerPosition) {
            hit.collider->CompareTag("Player");
 }
 
+// The gun sits on the model, so its pitch leaves out the model's forward tilt.
 bool FlyingObjectAttack::AimToPlayer(Vector3 playerPosition) {
+    if (flyingObjectAnimations) frontTiltDegrees = flyingObjectAnimations->GetFrontTiltDegrees();
     const Vector3 drone = transform()->position();
     const float rise = drone.y - (playerPosition.y + heightOffset);
     const float pitch = Mathf::Rad2Deg * std::atan(rise / VectorMath::Distance(drone, playerPosition));
@@ -76,7 +84,7 @@ bool FlyingObjectAttack::AimToPlayer(Vector3 playerPosition) {
     const Vector3 gun = turrenGunTransform->position();
     engine::RaycastHit hit;
     if (!engine::Physics::Raycast(gun, playerPosition - gun, hit, attackRange, layerMask)) return false;
-    engine::Debug::Log("RAYCAST TAG: " + hit.collider->tag(), this);
+    engine::Debug::LogDebug("RAYCAST TAG: " + hit.collider->tag(), this);
     return hit.collider->CompareTag("Player");
 }
 

@@ -15,6 +15,7 @@ class Transform;
 namespace game {
 
 class BulletPooling;
+class FlyingObjectAnimations;
 
 // The drone's gun: whether it sees the player, the aim at the player with its ray test, and the pooled bullets
 // of the hover volleys (spread around the player) and of the figure-eight (straight along the gun).
@@ -34,7 +35,8 @@ public:
     int32_t numberOfBulletsPerFireForEight = 0;
     float fireRateForEight = 0.f, bulletRateForEight = 0.f;
     float turretAngles = 0.f;  // gun pitch of the figure-eight shots, degrees
-    float frontTiltDegrees = 0.f;
+    engine::Ref<FlyingObjectAnimations> flyingObjectAnimations;  // the drone's own when not set
+    float frontTiltDegrees = 0.f;  // the model's, at each aim
     engine::Ref<BulletPooling> bulletPooling;
 
     static void Reflect(engine::Reflection<FlyingObjectAttack>& r);
@@ -54,6 +56,8 @@ public:
     int GetNumberOfBulletsPerFireEight() const { return numberOfBulletsPerFireForEight; }
     float GetFireRateForEight() const { return fireRateForEight; }
     float GetBulletRateForEight() const { return bulletRateForEight; }
+
+    void Start() override;
 
 private:
     void SetGunPitch(float degrees);

@@ -35,7 +35,8 @@ std::string FlyingObjectDamaged::Validate() const {
 
 void FlyingObjectDamaged::Start() {
     if (engine::MeshRenderer* mesh = First(vehicleRenderers)) originalColour = mesh->material()->color();
-    else if (engine::SkinnedMeshRenderer* skin = First(vehicleSkinRenderers)) originalColour = skin->material()->color();
+    else if (engine::SkinnedMeshRenderer* skin = First(vehicleSkinRenderers))
+        originalColour = skin->material()->color();
 }
 
 void FlyingObjectDamaged::ApplyDamage(int damage) {

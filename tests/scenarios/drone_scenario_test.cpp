@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/content/content.h"
 #include "engine/content/templates.h"
@@ -26,6 +27,8 @@
 #include "game/vehicles/flying_object_damaged.h"
 #include "game/vehicles/flying_object_states_controller.h"
 #include "game/weapons/bullet_pooling.h"
+#include "game/weapons/player_weapons.h"
+#include "game/weapons/weapon.h"
 #include "tests/support/scripted_player.h"
 
 using namespace engine;
@@ -75,6 +78,8 @@ struct DroneScenario : ::testing::Test {
     GameObject* drone = nullptr;
     game::FlyingObjectStatesController* states = nullptr;
     game::EnemyManager* manager = nullptr;
+    std::vector<bool> out_;
+    int shots_ = 0;
 
     void SetUp() override {
         std::string error;
@@ -91,11 +96,16 @@ struct DroneScenario : ::testing::Test {
         ASSERT_NE(states, nullptr);
     }
 
-    int BulletsFired() const {
-        int out = 0;
-        for (const auto& bullet : drone->GetComponent<game::BulletPooling>()->bulletList)
-            out += bullet && bullet->activeSelf();
-        return out;
+    // Counts the bullets that leave the pool, polled once a frame.
+    int CountShots() {
+        const auto& pool = drone->GetComponent<game::BulletPooling>()->bulletList;
+        out_.resize(pool.size());
+        for (size_t i = 0; i < pool.size(); ++i) {
+            const bool out = pool[i] && pool[i]->activeSelf();
+            shots_ += out && !out_[i];
+            out_[i] = out;
+        }
+        return shots_;
     }
 
     // The player's own shooting: the rifle drawn, aimed at the drone and fired in short pulls, standing still.
@@ -127,11 +137,17 @@ TEST_F(DroneScenario, ADroneClimbsOverTheWallChasesFiresVolleysAndDiesToTheRifle
     ASSERT_TRUE(rt.RunUntil([&] { return states->controllerStates == DroneState::CHASE; }, 10.f))
         << "past the wall it sees the player";
     ASSERT_TRUE(rt.RunUntil([&] { return states->controllerStates == DroneState::ATTACK; }, 10.f));
-    ASSERT_TRUE(rt.RunUntil([&] { return BulletsFired() >= 6; }, 5.f)) << "two volleys of three";
+    ASSERT_TRUE(rt.RunUntil([&] { return CountShots() >= 6; }, 5.f)) << "two volleys of three";
 
     PlayerFightsBack();
+    const auto* player = game::Locator::Get<game::FPSPlayer>();
+    ASSERT_TRUE(rt.RunUntil([&] { return !alive || player->hitPoints < 100.f; }, 30.f)) << "its bullets hurt";
     ASSERT_TRUE(rt.RunUntil([&] { return !alive; }, 30.f))
         << drone->GetComponent<game::FlyingObjectDamaged>()->health << " health left";
+    EXPECT_LT(player->hitPoints, 100.f);
+    const auto* weapons = game::Locator::Get<game::PlayerWeapons>();
+    ASSERT_NE(weapons, nullptr);
+    EXPECT_EQ(weapons->activeWeapon->id, game::WeaponID::AK47) << "the rifle brought it down";
     EXPECT_EQ(manager->Children(), 0) << "the level end counts it";
     int cubes = 0;
     for (auto* cube : Object::FindObjectsOfType<game::CubePickup>()) cubes += cube->gameObject()->activeSelf();

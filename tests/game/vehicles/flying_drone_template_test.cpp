@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "engine/content/content.h"
 #include "engine/content/templates.h"
 #include "engine/core/game_object.h"
@@ -7,6 +10,7 @@
 #include "engine/core/transform.h"
 #include "engine/math/quaternion_math.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/material.h"
 #include "game/vehicles/flying_movement_controller.h"
 #include "game/vehicles/flying_object_attack.h"
 #include "game/vehicles/flying_object_damaged.h"
@@ -46,14 +50,15 @@ TEST_F(ShippedDrone, EveryPieceIsWiredInsideTheCopy) {
     }
     EXPECT_EQ(attack->bulletPooling.get(), drone->GetComponent<game::BulletPooling>());
     ASSERT_FALSE(flight->searchingWaypointsList.empty());
-    for (const auto& point : flight->searchingWaypointsList) EXPECT_EQ(point->transform()->parent(), drone->transform());
+    for (const auto& point : flight->searchingWaypointsList)
+        EXPECT_EQ(point->transform()->parent(), drone->transform());
     ASSERT_FALSE(damaged->vehicleRenderers.empty());
     for (const auto& renderer : damaged->vehicleRenderers) EXPECT_TRUE(renderer);
 }
 
 // Values that only work together: the down ray must miss the ground at cruising height or the drone would never
 // come down after an obstacle; the window must lie where sin t cos t rises through it; bullets must leave the
-// drone's own collider.
+// drone's own collider; the cubes need a texture to sample.
 TEST_F(ShippedDrone, ItsValuesFitEachOther) {
     const auto* flight = drone->GetComponent<game::FlyingMovementController>();
     const auto* attack = drone->GetComponent<game::FlyingObjectAttack>();
@@ -67,6 +72,52 @@ TEST_F(ShippedDrone, ItsValuesFitEachOther) {
     EXPECT_FALSE(bounds.Contains(attack->bulletInstantiationTransform->position()));
     EXPECT_GT(drone->GetComponent<game::BulletPooling>()->bulletPoolNumber,
               attack->numberOfBulletsPerFire + attack->numberOfBulletsPerFireForEight);
+    const auto material = drone->GetComponent<game::FlyingObjectDamaged>()->GetVehicleMaterial();
+    ASSERT_NE(material, nullptr);
+    EXPECT_NE(material->mainTexture, nullptr) << "the death cubes take their colours from the shell's plates";
+}
+
+// A designer value that cannot work is refused by name when the drone loads.
+TEST(DroneValues, ImpossibleValuesAreRefusedByName) {
+    engine::Runtime rt;
+    const struct {
+        const char* says;
+        std::function<std::string()> validate;
+    } cases[] = {
+        {"movementSpeed must not be negative", [] {
+             game::FlyingMovementController c;
+             c.movementSpeed = -1.f;
+             return c.Validate();
+         }},
+        {"distanceToWaypoint must be above 0", [] {
+             game::FlyingMovementController c;
+             c.distanceToWaypoint = 0.f;
+             return c.Validate();
+         }},
+        {"minmumTurretRotation must not be above maximumTurretRotation", [] {
+             game::FlyingObjectAttack c;
+             c.minmumTurretRotation = 10.f;
+             return c.Validate();
+         }},
+        {"numberOfBulletsPerFire must not be negative", [] {
+             game::FlyingObjectAttack c;
+             c.numberOfBulletsPerFire = -3;
+             return c.Validate();
+         }},
+        {"secondsToChangeAttack must be above 0", [] {
+             game::FlyingObjectStatesController c;
+             return c.Validate();
+         }},
+        {"damageValue must not be negative", [] {
+             game::FlyingObjectDamaged c;
+             c.damageValue = -1;
+             return c.Validate();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        EXPECT_EQ(c.validate().rfind(c.says, 0), 0u) << c.validate();
+    }
 }
 
 }  // namespace

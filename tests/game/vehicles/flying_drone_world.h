@@ -19,6 +19,7 @@
 #include "game/level/cube_pickup.h"
 #include "game/level/cube_pickup_manager.h"
 #include "game/vehicles/flying_movement_controller.h"
+#include "game/vehicles/flying_object_animations.h"
 #include "game/vehicles/flying_object_attack.h"
 #include "game/vehicles/flying_object_damaged.h"
 #include "game/vehicles/flying_object_states_controller.h"
@@ -49,6 +50,7 @@ struct DroneWorld {
     game::FlyingObjectAttack* attack = nullptr;
     game::FlyingObjectStatesController* states = nullptr;
     game::FlyingObjectDamaged* damaged = nullptr;
+    game::FlyingObjectAnimations* animations = nullptr;
     game::BulletPooling* pool = nullptr;
     engine::MeshRenderer* body = nullptr;
     std::vector<GameObject*> bullets;
@@ -95,7 +97,7 @@ struct DroneWorld {
         model->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(std::make_shared<engine::Material>());
         body = model->GetComponent<engine::MeshRenderer>();
         body->sharedMaterial()->SetColor(engine::Color(0.3f, 0.3f, 0.35f, 1.f));
-        GameObject* gun = Point("Gun", Vector3(0.f, -0.5f, 0.6f), drone->transform());
+        GameObject* gun = Point("Gun", Vector3(0.f, -0.5f, 0.6f), model->transform());
         GameObject* spawn = Point("Spawn", Vector3(0.f, 0.f, 0.5f), gun->transform());
         GameObject* detection = Point("Detection", Vector3(0.f, 0.f, -0.7f), drone->transform());
 
@@ -152,6 +154,12 @@ struct DroneWorld {
         damaged->health = 100.f;
         damaged->damageValue = 1;
         damaged->vehicleRenderers.emplace_back(body);
+
+        animations = drone->AddComponent<game::FlyingObjectAnimations>();
+        animations->helicopterTransform = model->transform();
+        animations->frontTiltDegrees = 15.f;
+        animations->backTiltDegrees = 10.f;
+        animations->sidesTiltDegrees = 10.f;
         if (prepare) prepare(*this);
         drone->SetActive(true);
         rt.RunFrames(1);

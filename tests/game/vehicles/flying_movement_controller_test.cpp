@@ -177,7 +177,8 @@ TEST(FlyingMovementController, TheFigureEightEntersThenFollowsThePathAroundThePl
     for (int frame = 0; frame < 90; ++frame) {
         w.rt.RunFrames(1);
         const float t = w.movement->t;
-        const Vector3 expected(std::sin(t) * std::cos(t) * w.movement->size, height, std::sin(t) * w.movement->size + 20.f);
+        const float size = w.movement->size;
+        const Vector3 expected(std::sin(t) * std::cos(t) * size, height, std::sin(t) * size + 20.f);
         ASSERT_LT(VectorMath::Distance(w.Position(), expected), 1e-3f) << frame;
         const Vector3 ahead = w.movement->followObject->position() - w.Position();
         ASSERT_LT(VectorMath::Angle(w.drone->transform()->forward(), ahead), 0.5f) << frame;

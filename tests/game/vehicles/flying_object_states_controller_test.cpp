@@ -53,7 +53,7 @@ TEST(FlyingObjectStatesController, ThePlayersPlaceSightAndAimChooseTheState) {
         w.states->isSearching = c.searching;
         w.states->attackType = c.attackType;
         engine::LogCapture log;
-        w.rt.RunFrames(1);
+        w.rt.RunFrames(3);  // the sight ray follows the gun a frame behind
         EXPECT_EQ(w.states->controllerStates, c.after);
     }
 }
@@ -112,6 +112,22 @@ TEST_F(DroneTest, AfterAnAttackTheChaseWaits) {
     EXPECT_FALSE(movement->startAttacking);
 }
 
+// The wait runs once however many frames the player spends in the chase zone, so a later attack gets its own
+// full wait rather than the end of one started during the first.
+TEST_F(DroneTest, EveryAttackGetsItsOwnFullWaitBeforeTheChase) {
+    engine::LogCapture log;
+    Attack();
+    for (int attack = 0; attack < 2; ++attack) {
+        SCOPED_TRACE(attack);
+        PlacePlayer(Vector3(0.f, 0.f, 30.f));
+        const float left = engine::Time::time();
+        ASSERT_TRUE(rt.RunUntil([&] { return states->controllerStates == State::CHASE; }, 5.f));
+        EXPECT_NEAR(engine::Time::time() - left, states->secondsToWaitForChase, 3.f * kFrame);
+        PlacePlayer(Vector3(0.f, 0.f, 15.f));
+        ASSERT_TRUE(rt.RunUntil([&] { return states->controllerStates == State::ATTACK; }, 1.f));
+    }
+}
+
 // A hover volley: numberOfBulletsPerFire bullets bulletRate apart, the next volley fireRate after the last wait,
 // each bullet aimed at the player or one spread step beside, above or below, from the gun's spawn.
 TEST_F(DroneTest, HoverVolleysFireFromThePoolAtThePlayer) {
@@ -131,7 +147,9 @@ TEST_F(DroneTest, HoverVolleysFireFromThePoolAtThePlayer) {
                 const Vector3 off = attack->ghostObject->position() - target;
                 EXPECT_NEAR(std::fabs(off.x), std::fabs(off.x) < spread / 2.f ? 0.f : spread, 1e-3f);
                 EXPECT_NEAR(std::fabs(off.y), std::fabs(off.y) < spread / 2.f ? 0.f : spread, 1e-3f);
-                EXPECT_EQ(b->transform()->position(), attack->bulletInstantiationTransform->position());
+                EXPECT_LT(engine::VectorMath::Distance(b->transform()->position(),
+                                                       attack->bulletInstantiationTransform->position()),
+                          0.1f) << "from the spawn, which tilts with the model";
                 b->SetActive(false);
             }
             return false;
@@ -140,6 +158,22 @@ TEST_F(DroneTest, HoverVolleysFireFromThePoolAtThePlayer) {
     ASSERT_EQ(shots.size(), 6u);
     const float expected[] = {0.f, 0.2f, 0.4f, 1.6f, 1.8f, 2.f};
     for (size_t i = 0; i < shots.size(); ++i) EXPECT_NEAR(shots[i], expected[i], 4.f * kFrame) << i;
+}
+
+// A volley goes on after the drone stops attacking, at wherever the player is by then.
+TEST_F(DroneTest, AVolleyBegunFinishesAfterTheAttackAtThePlayersNewPlace) {
+    engine::LogCapture log;
+    Attack();
+    ASSERT_EQ(BulletsOut(), 1);
+    const Vector3 away(0.f, 0.f, 70.f);
+    PlacePlayer(away);
+    rt.RunFrames(1);
+    ASSERT_EQ(states->controllerStates, State::FLIGHT);
+    rt.RunSeconds(0.5f);
+    EXPECT_EQ(BulletsOut(), attack->numberOfBulletsPerFire);
+    const float spread = std::tan(attack->inaccuracyDegree * engine::Mathf::Deg2Rad) * 70.f;
+    EXPECT_LT(engine::VectorMath::Distance(attack->ghostObject->position(), player->transform()->position()),
+              2.f * spread);
 }
 
 TEST_F(DroneTest, AnEmptyPoolFiresNothing) {
@@ -186,6 +220,17 @@ TEST_F(DroneTest, AFigureEightVolleyFiresAlongTheGunAndReArmsTheWindow) {
     ASSERT_TRUE(rt.RunUntil([&] { return movement->canShoot; }, 2.f));
     EXPECT_EQ(BulletsOut(), attack->numberOfBulletsPerFireForEight);
     EXPECT_FALSE(states->canShoot) << "only the window re-arms the next figure-eight volley";
+}
+
+// A search that starts during the figure-eight stops the type switch, so the type stays and the state with it.
+TEST_F(DroneTest, ASearchBegunInTheFigureEightLastsUntilTheTypeChanges) {
+    engine::LogCapture log;
+    Attack();
+    states->attackType = 1;
+    states->controllerStates = State::SEARCH;  // as the wait-to-search sets it
+    rt.RunSeconds(2.f * states->secondsToChangeAttack);
+    EXPECT_EQ(states->controllerStates, State::SEARCH);
+    EXPECT_EQ(states->attackType, 1);
 }
 
 // Death: every flag of the movement down, the search points back, numberOfCubes bursts of cubes, the drone gone.

@@ -18,6 +18,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/world/block_world.h"
 #include "game/core/messages.h"
+#include "tests/game/enemies/joint_pins.h"
 
 namespace {
 
@@ -71,28 +72,6 @@ struct Body {
         }
         parts.push_back(body);
     }
-
-    // Where each joint's anchor sits on the body it hangs from, taken while the body stands.
-    void Pin() {
-        pins.clear();
-        for (const engine::CharacterJoint* j : joints) {
-            const Vector3 anchor = j->transform()->TransformPoint(j->anchor);
-            pins.push_back(j->connectedBody->transform()->InverseTransformPoint(anchor));
-        }
-    }
-
-    // How far the joints have come apart since the pin; about 0 while the body holds together.
-    float WidestGap() const {
-        float widest = 0.f;
-        for (size_t i = 0; i < joints.size(); ++i) {
-            const Vector3 own = joints[i]->transform()->TransformPoint(joints[i]->anchor);
-            const Vector3 theirs = joints[i]->connectedBody->transform()->TransformPoint(pins[i]);
-            widest = std::max(widest, engine::VectorMath::Distance(own, theirs));
-        }
-        return widest;
-    }
-
-    std::vector<Vector3> pins;
 };
 
 TEST(RagdollTransitions, AtStartEveryBoneIsKinematicAsleepAndATriggerSwitchedOff) {
@@ -140,7 +119,7 @@ TEST(RagdollTransitions, GoneLimpTheBonesFallTogetherAndLieOnTheFloorInOnePiece)
             clips->playAutomatically = false;
             clips->clips.push_back(FallClip());
         }
-        w.Pin();
+        const enemies_test::JointPins pins(w.joints);
         w.root->SetActive(true);
         if (how != "a message on the frame it was made") w.rt.RunFrames(2);
         if (how == "an animation event") w.root->GetComponent<engine::Animation>()->Play("Fall");
@@ -156,7 +135,7 @@ TEST(RagdollTransitions, GoneLimpTheBonesFallTogetherAndLieOnTheFloorInOnePiece)
             EXPECT_FALSE(box->isTrigger);
         }
         float widest = 0.f;
-        w.rt.RunUntil([&] { return (widest = std::max(widest, w.WidestGap())) < 0.f; }, 4.f);
+        w.rt.RunUntil([&] { return (widest = std::max(widest, pins.WidestGap())) < 0.f; }, 4.f);
         EXPECT_LT(widest, 0.05f) << "the joints hold";
         for (engine::Rigidbody* part : w.parts) EXPECT_LT(part->position().y, 0.6f) << part->gameObject()->name;
     }

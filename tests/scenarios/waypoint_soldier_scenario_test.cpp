@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <string>
 #include <vector>
 
 #include "engine/audio/audio_system.h"
@@ -9,7 +8,6 @@
 #include "engine/content/templates.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
-#include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/input/key_code.h"
@@ -17,7 +15,6 @@
 #include "engine/physics/character_joint.h"
 #include "engine/render/camera.h"
 #include "engine/world/block_world.h"
-#include "game/core/data.h"
 #include "game/core/locator.h"
 #include "game/enemies/ai.h"
 #include "game/enemies/auto_way_point.h"
@@ -25,6 +22,8 @@
 #include "game/player/fps_player.h"
 #include "game/player/fps_rigid_body_walker.h"
 #include "tests/game/enemies/joint_pins.h"
+#include "tests/game/enemies/patrol_route.h"
+#include "tests/scenarios/yard_scenario.h"
 #include "tests/support/scripted_player.h"
 
 using namespace engine;
@@ -63,27 +62,8 @@ void BuildYard() {
     soldier->GetComponent<game::AI>()->firstWayPoint = points.front();
 }
 
-struct WaypointSoldierScenario : ::testing::Test {
-    Runtime rt;
-    game::FPSPlayer* player = nullptr;
-    game::EnemyManager* manager = nullptr;
-    game::AI* soldier = nullptr;
-
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(Content::Install(error)) << error;
-        game::Data::WeaponUnlocked(game::WeaponID::AK47, true);
-        SceneManager::RegisterScene("WaypointYard", BuildYard);
-        SceneManager::LoadScene("WaypointYard");
-        rt.RunFrames(2);
-        player = game::Locator::Get<game::FPSPlayer>();
-        manager = game::Locator::Get<game::EnemyManager>();
-        ASSERT_NE(player, nullptr);
-        ASSERT_NE(manager, nullptr);
-        ASSERT_EQ(manager->Children(), 1);
-        soldier = manager->Item(0)->gameObject()->GetComponent<game::AI>();
-        ASSERT_NE(soldier, nullptr);
-    }
+struct WaypointSoldierScenario : YardScenario<game::AI> {
+    void SetUp() override { LoadYard("WaypointYard", BuildYard); }
 
     int EnemyShots() const {
         int shots = 0;
@@ -93,14 +73,7 @@ struct WaypointSoldierScenario : ::testing::Test {
 };
 
 TEST_F(WaypointSoldierScenario, ASoldierPatrolsSpotsThePlayerShootsDiesAsARagdollAndLeavesItsGun) {
-    std::vector<int> route;
-    rt.RunUntil(
-        [&] {
-            const int number = soldier->curWayPoint ? soldier->curWayPoint->waypointNumber : 0;
-            if (route.empty() || route.back() != number) route.push_back(number);
-            return route.size() >= 5;
-        },
-        40.f);
+    const std::vector<int> route = enemies_test::FollowRoute(rt, *soldier, 5, 40.f);
     // Standing at the first way point, it heads for the second at once.
     EXPECT_EQ(route, (std::vector<int>{2, 3, 4, 3, 2})) << "back and forth along its numbers";
     EXPECT_FALSE(soldier->sawPlayer) << "the wall hides the player";

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -11,17 +10,13 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/math/vector_math.h"
+#include "tests/game/enemies/fixture_content.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::Vector3;
-
-engine::RuntimeOptions FixtureContent() {
-    engine::RuntimeOptions options;
-    options.contentDir = (std::filesystem::path(__FILE__).parent_path() / "fixture").string();
-    return options;
-}
+using enemies_test::FixtureContent;
 
 TEST(AgentSpawner, OneAgentAtMostEveryFiveSecondsAtARandomPointTurnedOnlyAboutUp) {
     const struct {

@@ -20,6 +20,7 @@
 #include "game/enemies/auto_way_point.h"
 #include "game/weapons/player_weapons.h"
 #include "game/weapons/weapon.h"
+#include "tests/game/enemies/patrol_route.h"
 #include "tests/game/player/player_fixture.h"
 
 namespace {
@@ -225,14 +226,7 @@ TEST_F(SoldierWorld, APatrolWalksTheRouteBackAndForthOrStopsAtItsEndWhenOnce) {
             ai.walkSpeed = 4.f;
             ai.firstWayPoint = points[0];
         });
-        std::vector<int> route;
-        rt.RunUntil(
-            [&] {
-                const int number = soldier->curWayPoint ? soldier->curWayPoint->waypointNumber : 0;
-                if (route.empty() || route.back() != number) route.push_back(number);
-                return route.size() >= 8;
-            },
-            30.f);
+        const std::vector<int> route = enemies_test::FollowRoute(rt, *soldier, 8, 30.f);
         if (once) {
             EXPECT_EQ(route, (std::vector<int>{1, 2, 3, 4}));
             EXPECT_LT(Flat(soldier->transform()->position(), corners[3]), 2.f) << "it stands watch at the last";

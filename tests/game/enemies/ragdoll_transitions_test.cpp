@@ -74,18 +74,23 @@ struct Body {
     }
 };
 
+// Animated: kinematic, asleep, a trigger switched off. Limp: the other way round on every count.
+void ExpectBones(const Body& w, bool animated) {
+    for (engine::Rigidbody* part : w.parts) {
+        SCOPED_TRACE(part->gameObject()->name);
+        EXPECT_EQ(part->isKinematic, animated);
+        EXPECT_EQ(part->IsSleeping(), animated);
+        const auto* box = part->GetComponent<engine::BoxCollider>();
+        EXPECT_EQ(box->enabled(), !animated);
+        EXPECT_EQ(box->isTrigger, animated);
+    }
+}
+
 TEST(RagdollTransitions, AtStartEveryBoneIsKinematicAsleepAndATriggerSwitchedOff) {
     Body w;
     w.root->SetActive(true);
     w.rt.RunFrames(2);
-    for (engine::Rigidbody* part : w.parts) {
-        SCOPED_TRACE(part->gameObject()->name);
-        EXPECT_TRUE(part->isKinematic);
-        EXPECT_TRUE(part->IsSleeping());
-        const auto* box = part->GetComponent<engine::BoxCollider>();
-        EXPECT_FALSE(box->enabled());
-        EXPECT_TRUE(box->isTrigger);
-    }
+    ExpectBones(w, true);
     EXPECT_FALSE(w.bare->isKinematic) << "a body without a collider is no bone";
 }
 
@@ -126,14 +131,7 @@ TEST(RagdollTransitions, GoneLimpTheBonesFallTogetherAndLieOnTheFloorInOnePiece)
         else w.root->SendMessage(game::messages::kEnableRagdoll);
         w.rt.RunFrames(c.bonesShown ? 20 : 2);
         EXPECT_TRUE(w.bones->activeSelf());
-        for (engine::Rigidbody* part : w.parts) {
-            SCOPED_TRACE(part->gameObject()->name);
-            EXPECT_FALSE(part->isKinematic);
-            EXPECT_FALSE(part->IsSleeping());
-            const auto* box = part->GetComponent<engine::BoxCollider>();
-            EXPECT_TRUE(box->enabled());
-            EXPECT_FALSE(box->isTrigger);
-        }
+        ExpectBones(w, false);
         float widest = 0.f;
         w.rt.RunUntil([&] { return (widest = std::max(widest, pins.WidestGap())) < 0.f; }, 4.f);
         EXPECT_LT(widest, 0.05f) << "the joints hold";

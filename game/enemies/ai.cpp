@@ -12,7 +12,6 @@
 #include "engine/physics/controller_collider_hit.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/render/camera.h"
 #include "game/core/locator.h"
 #include "game/enemies/auto_way_point.h"
 #include "game/player/camera_kick.h"
@@ -112,10 +111,10 @@ void AI::OnEnable() {
     if (!targetPlayer) gameObject()->layer = kPatrolLayer;
 }
 
+// The main camera's kick, from the registry: a level may list its soldiers before the player, whose camera
+// is then not enabled yet.
 void AI::FindPlayer() {
-    engine::Camera* camera = engine::Camera::main();
-    CameraKick* kick = camera ? camera->GetComponent<CameraKick>() : nullptr;
-    if (kick) playerObj = kick->playerObj;
+    if (const CameraKick* kick = Locator::Get<CameraKick>()) playerObj = kick->playerObj;
     PlayerWeaponsComponent = Locator::Get<PlayerWeapons>();
     if (playerObj) FPSWalker = playerObj->GetComponent<FPSRigidBodyWalker>();
 }

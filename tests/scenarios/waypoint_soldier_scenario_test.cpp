@@ -44,7 +44,6 @@ void BuildYard() {
     walls->blocks = {{Vector3(0.f, 1.25f, -8.f), Vector3(6.f, 2.5f, 1.f)}};
     ground->Rebuild();
     walls->Rebuild();
-    Templates::Instantiate("Player", Vector3(0.f, 1.1f, -13.f), QuaternionMath::Identity());
     GameObject* route = GameObject::Create("Way Points");
     std::vector<game::AutoWayPoint*> points;
     for (int i = 0; i < 4; ++i) {
@@ -60,6 +59,8 @@ void BuildYard() {
                                                  QuaternionMath::Euler(0.f, 90.f, 0.f), enemies->transform());
     // Set, as a level file would, before the scene's creation calls start its patrol.
     soldier->GetComponent<game::AI>()->firstWayPoint = points.front();
+    // Listed after its enemies, the player still becomes their target.
+    Templates::Instantiate("Player", Vector3(0.f, 1.1f, -13.f), QuaternionMath::Identity());
 }
 
 struct WaypointSoldierScenario : YardScenario<game::AI> {

@@ -36,6 +36,11 @@ constexpr int kPlayerLayer = 11;        // the player's own body is never pushed
 constexpr int kPatrolLayer = 9;         // where a soldier that ignores the player lives
 
 engine::Vector3 Flat(engine::Vector3 v) { return engine::Vector3(v.x, 0.f, v.z); }
+
+// The route's numbers run 1 to N over the N way points of a group that see each other.
+bool LastWayPoint(const AutoWayPoint& point) {
+    return point.waypointNumber == static_cast<int32_t>(point.connected.size());
+}
 }  // namespace
 
 void AI::Reflect(engine::Reflection<AI>& r) {
@@ -226,10 +231,6 @@ void AI::SetSpeed(float speed) {
     if (speed > walkSpeed) CrossFade("run", kDefaultFade);
     else if (speed > 0.f) CrossFade("moveForward", kDefaultFade);
     else CrossFade("idle", kDefaultFade);
-}
-
-bool AI::LastWayPoint(const AutoWayPoint& point) const {
-    return point.waypointNumber == static_cast<int32_t>(point.connected.size());
 }
 
 AutoWayPoint* AI::PickNextWaypoint(AutoWayPoint* current) {

@@ -141,6 +141,28 @@ TEST_F(SoldierWorld, SightReachesThirtyStandingTwelveCrouchedNineProneAndThreeTi
     }
 }
 
+TEST_F(SoldierWorld, OnWatchItLooksForThePlayerEveryThreeQuartersOfASecond) {
+    for (const bool patrol : {false, true}) {
+        SCOPED_TRACE(patrol ? "on patrol" : "standing watch");
+        Move(Vector3(0.f, Position().y, 0.f));  // 60 away: out of sight
+        game::AutoWayPoint* point = GameObject::Create("Way Point")->AddComponent<game::AutoWayPoint>();
+        point->waypointNumber = 1;
+        point->transform()->SetPosition(Vector3(0.f, 1.f, 40.f));
+        game::AI* soldier = MakeSoldier(Vector3(0.f, 0.f, 60.f), 180.f, [&](game::AI& ai) {
+            ai.doPatrol = patrol;
+            ai.firstWayPoint = point;
+        });
+        const float before = soldier->lastSearchTime;
+        ASSERT_TRUE(rt.RunUntil([&] { return soldier->lastSearchTime != before; }, 2.f));
+        const float looked = soldier->lastSearchTime;
+        PlacePlayer(*soldier, 20.f);  // in plain view from now on
+        ASSERT_TRUE(rt.RunUntil([&] { return soldier->sawPlayer; }, 2.f));
+        EXPECT_NEAR(engine::Time::time() - looked, 0.75f, 0.04f);
+        soldier->gameObject()->SetActive(false);
+        GameObject::DestroyImmediate(point->gameObject());
+    }
+}
+
 TEST_F(SoldierWorld, AnUnsilencedShotWithinHearingMakesTheSightSixTimesLongerForGood) {
     game::Weapon* weapon = game::Locator::Get<game::PlayerWeapons>()->activeWeapon.get();
     ASSERT_NE(weapon, nullptr);

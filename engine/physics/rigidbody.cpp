@@ -118,14 +118,21 @@ void Rigidbody::MoveRotation(Quaternion rotation) {
 }
 
 void Rigidbody::Sleep() {
-    if (!body() || isKinematic) return;
+    if (isKinematic) {
+        kinematicAsleep_ = true;
+        return;
+    }
+    if (!body()) return;
     body()->setLinearVelocity(btVector3(0, 0, 0));
     body()->setAngularVelocity(btVector3(0, 0, 0));
     body()->setActivationState(ISLAND_SLEEPING);
 }
 
 void Rigidbody::WakeUp() {
-    if (body()) body()->activate(true);
+    kinematicAsleep_ = false;
+    if (!body()) return;
+    if (isKinematic) body()->forceActivationState(DISABLE_DEACTIVATION);
+    else body()->activate(true);
 }
 
 bool Rigidbody::IsSleeping() const { return body() && !body()->isActive(); }
@@ -194,8 +201,12 @@ void Rigidbody::BeginStep() {
         body()->activate(true);
         movedKinematic_ = isKinematic;
         hasMoveTarget_ = hasRotateTarget_ = false;
+        if (kinematicAsleep_) WakeUp();
     }
     if (isKinematic) {
+        // Bullet keeps kinematic bodies awake to follow their poses; one put to sleep is held asleep here.
+        if (kinematicAsleep_ && body()->getActivationState() != ISLAND_SLEEPING)
+            body()->forceActivationState(ISLAND_SLEEPING);
         force_ = torque_ = impulse_ = torqueImpulse_ = Vector3(0.f);
         return;
     }

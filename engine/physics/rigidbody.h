@@ -75,6 +75,7 @@ public:
     // Velocity when the last physics step began.
     Vector3 stepStartVelocity() const { return stepStartVelocity_; }
 
+    // A kinematic body sleeps too, until it is woken or moved.
     void Sleep();
     void WakeUp();
     bool IsSleeping() const;
@@ -101,6 +102,7 @@ private:
     physics_detail::BodySlot slot_;  // Bullet body, compound, parts, version: written only by PhysicsWorld
     Vector3 force_{0.f}, torque_{0.f}, impulse_{0.f}, torqueImpulse_{0.f};
     bool hasMoveTarget_ = false, hasRotateTarget_ = false, movedKinematic_ = false;
+    bool kinematicAsleep_ = false;
     Vector3 moveTarget_{0.f};
     Quaternion rotateTarget_{1.f, 0.f, 0.f, 0.f};
     Vector3 stepStartVelocity_{0.f};

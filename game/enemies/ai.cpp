@@ -12,7 +12,6 @@
 #include "engine/physics/controller_collider_hit.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/render/camera.h"
 #include "game/core/locator.h"
 #include "game/enemies/auto_way_point.h"
 #include "game/player/camera_kick.h"
@@ -37,6 +36,11 @@ constexpr int kPlayerLayer = 11;        // the player's own body is never pushed
 constexpr int kPatrolLayer = 9;         // where a soldier that ignores the player lives
 
 engine::Vector3 Flat(engine::Vector3 v) { return engine::Vector3(v.x, 0.f, v.z); }
+
+// The route's numbers run 1 to N over the N way points of a group that see each other.
+bool LastWayPoint(const AutoWayPoint& point) {
+    return point.waypointNumber == static_cast<int32_t>(point.connected.size());
+}
 }  // namespace
 
 void AI::Reflect(engine::Reflection<AI>& r) {
@@ -112,10 +116,10 @@ void AI::OnEnable() {
     if (!targetPlayer) gameObject()->layer = kPatrolLayer;
 }
 
+// The main camera's kick, from the registry: a level may list its soldiers before the player, whose camera
+// is then not enabled yet.
 void AI::FindPlayer() {
-    engine::Camera* camera = engine::Camera::main();
-    CameraKick* kick = camera ? camera->GetComponent<CameraKick>() : nullptr;
-    if (kick) playerObj = kick->playerObj;
+    if (const CameraKick* kick = Locator::Get<CameraKick>()) playerObj = kick->playerObj;
     PlayerWeaponsComponent = Locator::Get<PlayerWeapons>();
     if (playerObj) FPSWalker = playerObj->GetComponent<FPSRigidBodyWalker>();
 }
@@ -227,10 +231,6 @@ void AI::SetSpeed(float speed) {
     if (speed > walkSpeed) CrossFade("run", kDefaultFade);
     else if (speed > 0.f) CrossFade("moveForward", kDefaultFade);
     else CrossFade("idle", kDefaultFade);
-}
-
-bool AI::LastWayPoint(const AutoWayPoint& point) const {
-    return point.waypointNumber == static_cast<int32_t>(point.connected.size());
 }
 
 AutoWayPoint* AI::PickNextWaypoint(AutoWayPoint* current) {

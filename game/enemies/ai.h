@@ -103,7 +103,6 @@ private:
     void CrossFade(const char* clip, float fade);
     // Turns toward a flat direction by the slerp factor, keeping the body upright.
     void Face(engine::Vector3 direction, float factor);
-    bool LastWayPoint(const AutoWayPoint& point) const;
     engine::Vector3 LeanPosition() const;
 };
 

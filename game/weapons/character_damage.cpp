@@ -5,9 +5,11 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/assets.h"
 #include "engine/core/game_object.h"
+#include "engine/math/quaternion_math.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "game/core/locator.h"
 #include "game/core/messages.h"
+#include "game/enemies/remove_body.h"
 #include "game/level/dynamic_difficulty_manager.h"
 #include "game/player/named_fields.h"
 #include "game/player/power_up_levels.h"
@@ -17,6 +19,7 @@ namespace game {
 namespace {
 constexpr float kFlashSeconds = 0.5f;
 constexpr float kAlertedRangeFactor = 3.f;
+constexpr float kGunDropHeight = 2.f;
 
 // With no ladder in the level everything plays at the base difficulty.
 float CurrentDifficulty() {
@@ -27,6 +30,7 @@ float CurrentDifficulty() {
 
 void CharacterDamage::Reflect(engine::Reflection<CharacterDamage>& r) {
     r.Field("hitPoints", &CharacterDamage::hitPoints)
+        .Field("deadReplacement", &CharacterDamage::deadReplacement)
         .Field("dieSound", &CharacterDamage::dieSound)
         .Field("notParent", &CharacterDamage::notParent)
         .Method(messages::kDie, &CharacterDamage::Die)
@@ -78,8 +82,20 @@ engine::Routine CharacterDamage::FlashDamage() {
 
 void CharacterDamage::Die() {
     if (dieSound) engine::AudioSource::PlayClipAtPoint(dieSound, position());
+    if (deadReplacement) LeaveBody();
     engine::Transform* parent = transform()->parent();
     Destroy(notParent && parent ? parent->gameObject() : gameObject());
+}
+
+void CharacterDamage::LeaveBody() {
+    engine::GameObject* body = deadReplacement.Instantiate(position(), transform()->rotation());
+    if (!body) return;
+    CopyTransformsRecurse(transform(), body->transform());
+    body->SendMessage(messages::kEnableRagdoll);
+    const RemoveBody* remover = body->GetComponent<RemoveBody>();
+    if (remover && remover->GunPickup.prefab)
+        remover->GunPickup.prefab.Instantiate(position() + engine::kVectorUp * kGunDropHeight,
+                                              engine::QuaternionMath::Identity());
 }
 
 void CharacterDamage::CopyTransformsRecurse(const engine::Transform* src, engine::Transform* dst) {

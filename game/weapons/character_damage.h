@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/content/template.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/reflection.h"
 #include "engine/core/ref.h"
@@ -21,6 +22,7 @@ class CharacterDamage : public engine::Behaviour {
 public:
     engine::Ref<engine::Component> AIComponent;  // the way-point brain, found by its class name "AI"
     float hitPoints = 100.f;
+    engine::Template deadReplacement;  // the ragdoll left where the soldier fell
     std::shared_ptr<engine::AudioClip> dieSound;
     bool notParent = false;  // death removes the parent object, not this one
     engine::Color OriginalColour;
@@ -42,6 +44,8 @@ public:
 private:
     engine::Routine FlashDamage();
     void Alert();
+    // The ragdoll takes the soldier's pose and goes limp at once; a gun it names as a template drops above.
+    void LeaveBody();
 
     float baseHitPoints_ = 0.f;   // as set in the editor, before the difficulty
     float difficulty_ = 1.f;      // the multiplier the hit points are scaled to now

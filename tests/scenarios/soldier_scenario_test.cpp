@@ -26,6 +26,7 @@
 #include "game/player/stats.h"
 #include "game/weapons/player_weapons.h"
 #include "game/weapons/weapon.h"
+#include "tests/scenarios/yard_scenario.h"
 
 using namespace engine;
 
@@ -50,28 +51,10 @@ void BuildYard() {
                            enemies->transform());
 }
 
-struct SoldierScenario : ::testing::Test {
-    Runtime rt;
+struct SoldierScenario : YardScenario<game::Enemy> {
     ScriptedInput& in = Input::Scripted();
-    game::FPSPlayer* player = nullptr;
-    game::EnemyManager* manager = nullptr;
-    game::Enemy* soldier = nullptr;
 
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(Content::Install(error)) << error;
-        game::Data::WeaponUnlocked(game::WeaponID::AK47, true);
-        SceneManager::RegisterScene("Yard", BuildYard);
-        SceneManager::LoadScene("Yard");
-        rt.RunFrames(2);
-        player = game::Locator::Get<game::FPSPlayer>();
-        manager = game::Locator::Get<game::EnemyManager>();
-        ASSERT_NE(player, nullptr);
-        ASSERT_NE(manager, nullptr);
-        ASSERT_EQ(manager->Children(), 1);
-        soldier = manager->Item(0)->gameObject()->GetComponent<game::Enemy>();
-        ASSERT_NE(soldier, nullptr);
-    }
+    void SetUp() override { LoadYard("Yard", BuildYard); }
 };
 
 TEST_F(SoldierScenario, ASoldierSpotsThePlayerWalksAroundTheWallShootsAndDiesToTheRifle) {

@@ -269,5 +269,30 @@ TEST_F(PhysicsTest, DestroyingInsideContactAndTriggerCallsIsSafe) {
     EXPECT_EQ(floorCalls->collisionStay + floorCalls->collisionExit, 0);
 }
 
+TEST_F(PhysicsTest, AKinematicBodyPutToSleepStaysAsleepUntilWokenOrMoved) {
+    const struct {
+        const char* wake;
+        void (*by)(Rigidbody*);
+    } cases[] = {
+        {"WakeUp", [](Rigidbody* b) { b->WakeUp(); }},
+        {"MovePosition", [](Rigidbody* b) { b->MovePosition(b->position() + Vector3(0, 0, 1)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wake);
+        Rigidbody* bone = Crate(Vector3(0, 5, 0));
+        bone->isKinematic = true;
+        bone->Sleep();  // before the step that makes it kinematic in the world
+        rt.RunFrames(1);
+        EXPECT_TRUE(bone->IsSleeping());
+        rt.RunSeconds(1.f);
+        EXPECT_TRUE(bone->IsSleeping());
+        EXPECT_NEAR(bone->transform()->position().y, 5.f, 1e-5f);
+        c.by(bone);
+        rt.RunFrames(2);
+        EXPECT_FALSE(bone->IsSleeping());
+        Object::DestroyImmediate(bone->gameObject());
+    }
+}
+
 }  // namespace
 }  // namespace engine::physics_test

@@ -20,6 +20,7 @@
 #include "game/enemies/auto_way_point.h"
 #include "game/weapons/player_weapons.h"
 #include "game/weapons/weapon.h"
+#include "tests/game/enemies/patrol_route.h"
 #include "tests/game/player/player_fixture.h"
 
 namespace {
@@ -140,6 +141,28 @@ TEST_F(SoldierWorld, SightReachesThirtyStandingTwelveCrouchedNineProneAndThreeTi
     }
 }
 
+TEST_F(SoldierWorld, OnWatchItLooksForThePlayerEveryThreeQuartersOfASecond) {
+    for (const bool patrol : {false, true}) {
+        SCOPED_TRACE(patrol ? "on patrol" : "standing watch");
+        Move(Vector3(0.f, Position().y, 0.f));  // 60 away: out of sight
+        game::AutoWayPoint* point = GameObject::Create("Way Point")->AddComponent<game::AutoWayPoint>();
+        point->waypointNumber = 1;
+        point->transform()->SetPosition(Vector3(0.f, 1.f, 40.f));
+        game::AI* soldier = MakeSoldier(Vector3(0.f, 0.f, 60.f), 180.f, [&](game::AI& ai) {
+            ai.doPatrol = patrol;
+            ai.firstWayPoint = point;
+        });
+        const float before = soldier->lastSearchTime;
+        ASSERT_TRUE(rt.RunUntil([&] { return soldier->lastSearchTime != before; }, 2.f));
+        const float looked = soldier->lastSearchTime;
+        PlacePlayer(*soldier, 20.f);  // in plain view from now on
+        ASSERT_TRUE(rt.RunUntil([&] { return soldier->sawPlayer; }, 2.f));
+        EXPECT_NEAR(engine::Time::time() - looked, 0.75f, 0.04f);
+        soldier->gameObject()->SetActive(false);
+        GameObject::DestroyImmediate(point->gameObject());
+    }
+}
+
 TEST_F(SoldierWorld, AnUnsilencedShotWithinHearingMakesTheSightSixTimesLongerForGood) {
     game::Weapon* weapon = game::Locator::Get<game::PlayerWeapons>()->activeWeapon.get();
     ASSERT_NE(weapon, nullptr);
@@ -225,14 +248,7 @@ TEST_F(SoldierWorld, APatrolWalksTheRouteBackAndForthOrStopsAtItsEndWhenOnce) {
             ai.walkSpeed = 4.f;
             ai.firstWayPoint = points[0];
         });
-        std::vector<int> route;
-        rt.RunUntil(
-            [&] {
-                const int number = soldier->curWayPoint ? soldier->curWayPoint->waypointNumber : 0;
-                if (route.empty() || route.back() != number) route.push_back(number);
-                return route.size() >= 8;
-            },
-            30.f);
+        const std::vector<int> route = enemies_test::FollowRoute(rt, *soldier, 8, 30.f);
         if (once) {
             EXPECT_EQ(route, (std::vector<int>{1, 2, 3, 4}));
             EXPECT_LT(Flat(soldier->transform()->position(), corners[3]), 2.f) << "it stands watch at the last";

@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/content/content.h"
+#include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
+#include "engine/services/files.h"
+#include "engine/services/player_prefs.h"
+#include "engine/services/preference_store.h"
+#include "engine/ui/rect_transform.h"
+#include "game/core/locator.h"
+#include "game/core/scene_management.h"
+#include "game/frontend/level_selected.h"
+#include "game/frontend/new_level_select_manager.h"
+#include "game/frontend/ui_manager.h"
+#include "game/level/enemy_counter.h"
+#include "game/level/point_system_manager.h"
+#include "game/level/result_screen_controller.h"
+#include "game/level/time_manager.h"
+#include "game/player/fps_player.h"
+#include "game/player/fps_rigid_body_walker.h"
+#include "tests/engine/services/temp_folder.h"
+#include "tests/support/scripted_player.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kCountUpSeconds = 6.f;  // the result screen's parts count up, then the total
+
+// How long the scripted player may take over each level, in simulated seconds.
+constexpr float kMaxFightSeconds[] = {240.f, 300.f, 300.f, 330.f, 360.f, 390.f};
+
+std::string Level(int n) { return "Level" + std::to_string(n); }
+
+RuntimeOptions InFolder(const std::string& dataDir) {
+    RuntimeOptions options;
+    options.dataDir = dataDir;
+    return options;
+}
+
+// One game from the splash on, in a data folder of its own, worked with the mouse as a person would.
+struct Game {
+    explicit Game(const std::string& dataDir) : rt(InFolder(dataDir)) {
+        std::string error;
+        EXPECT_TRUE(Content::Install(error)) << error;
+    }
+
+    void Boot() { SceneManager::LoadScene(0); }
+    void Click(Transform* ui) { test_support::ClickAt(rt, static_cast<RectTransform*>(ui)->worldRect().center()); }
+    static bool In(const std::string& scene) { return game::SceneManagement::Name() == scene; }
+    static Transform* Ui(const char* path) { return game::UIManager::instance()->transform()->Find(path); }
+    static Transform* LevelSelect(const std::string& path) {
+        return GameObject::Find("LevelSelect")->transform()->Find(path);
+    }
+
+    bool ReachLevelSelect() {
+        if (!rt.RunUntil([] { return In("Menu"); }, 5.f)) return false;
+        rt.RunFrames(2);
+        Click(Ui("MenuCanvas/Play"));
+        if (!rt.RunUntil([] { return In("LevelSelect"); }, 2.f)) return false;
+        rt.RunFrames(2);
+        return true;
+    }
+
+    // Level n's platform on the map, easy, Start, and through the loading screen.
+    bool StartLevel(int n) {
+        const Vector3 platform =
+            LevelSelect("Map/Platform" + std::to_string(n))->position() + Vector3(0.f, 0.5f, 0.f);
+        const Vector3 screen = Camera::main()->WorldToScreenPoint(platform);
+        test_support::ClickAt(rt, Vector2(screen.x, screen.y));
+        rt.RunSeconds(1.f);
+        Click(LevelSelect("Canvas/InfoPanel/Difficulty/Easy"));
+        Click(LevelSelect("Canvas/InfoPanel/Start"));
+        const std::string name = Level(n);
+        return rt.RunUntil([&] { return In(name) && !Ui("LoadingCanvas")->gameObject()->activeSelf(); }, 10.f);
+    }
+
+    Transform* Enemies() const {
+        engine::Behaviour* manager = game::Locator::GetByTypeName("EnemyManager");
+        return manager ? manager->transform() : nullptr;
+    }
+
+    void AddScriptedPlayer() {
+        auto* walker = game::Locator::Get<game::FPSRigidBodyWalker>();
+        auto* bot = walker->gameObject()->AddComponent<test_support::ScriptedPlayer>();
+        bot->enemies = Ref<Transform>(Enemies());
+        bot->eye = Ref<Transform>(Camera::main()->transform());
+    }
+
+    Runtime rt;
+};
+
+// What a won run showed.
+struct Outcome {
+    int enemies = 0, enemiesToDefeat = 0;  // in the level, and in its goals
+    bool won = false;
+    int levelBonus = 0, total = 0;
+    std::string finalScore;  // as the result screen shows it once counted up
+    bool backOnLevelSelect = false;
+    std::optional<PreferenceStore::Values> saved;  // the preference file after "Next"
+    std::vector<bool> platformsLocked;              // the level select's platforms after "Next"
+    bool unlockPlayed = false;                      // any platform's unlock animation after "Next"
+    int contentErrors = 0;
+};
+
+// Plays level n from the level select, on easy, with the levels before it unlocked, to the result screen and
+// its "Next".
+Outcome PlayLevel(int n, const std::string& dataDir) {
+    Outcome out;
+    Game g(dataDir);
+    for (int earlier = 2; earlier <= n; ++earlier) PlayerPrefs::SetInt("levelUnlocked" + std::to_string(earlier), 1);
+    g.Boot();
+    if (!g.ReachLevelSelect() || !g.StartLevel(n)) {
+        ADD_FAILURE() << "the level select never started " << Level(n);
+        return out;
+    }
+    Transform* enemies = g.Enemies();
+    if (!enemies) {
+        ADD_FAILURE() << Level(n) << " has no enemy manager";
+        return out;
+    }
+    out.enemies = enemies->childCount();
+    out.enemiesToDefeat = game::TimeManager::Instance()->Enemies(n - 1);
+    auto* player = game::Locator::Get<game::FPSPlayer>();
+    g.AddScriptedPlayer();
+    out.won = g.rt.RunUntil([&] { return enemies->childCount() == 0; }, kMaxFightSeconds[n - 1]);
+    if (!out.won) {
+        ADD_FAILURE() << enemies->childCount() << " enemies left, the player at " << player->hitPoints;
+        return out;
+    }
+    auto* points = game::Locator::Get<game::PointSystemManager>();
+    game::ResultScreenController* screen = points->resultScreen.get();
+    if (!g.rt.RunUntil([&] { return screen->gameObject()->activeSelf(); }, 2.f * game::EnemyCounter::kResultScreenDelay)) {
+        ADD_FAILURE() << "no result screen";
+        return out;
+    }
+    g.rt.RunSeconds(kCountUpSeconds);
+    out.levelBonus = points->LevelFinishBonus;
+    out.total = points->TotalPoints;
+    out.finalScore = screen->finalScoreFly->text;
+    g.Click(screen->transform()->Find("Buttons/Next"));
+    out.backOnLevelSelect = g.rt.RunUntil([] { return Game::In("LevelSelect"); }, 5.f);
+    g.rt.RunFrames(2);
+    if (auto text = Files::ReadAll(dataDir + "/" + PreferenceStore::kFileName)) out.saved = PreferenceStore::Parse(*text);
+    if (auto* map = game::NewLevelSelectManager::instance()) {
+        for (const auto& platform : map->levelsInScene) out.platformsLocked.push_back(platform->GetState());
+        for (const auto& unlock : map->unlockedAnimations) out.unlockPlayed |= unlock->activeSelf();
+    }
+    out.contentErrors = Content::errorCount();
+    return out;
+}
+
+int Saved(const Outcome& run, const std::string& key) {
+    if (!run.saved) return 0;
+    auto found = run.saved->find(key);
+    return found != run.saved->end() && std::holds_alternative<int>(found->second) ? std::get<int>(found->second) : 0;
+}
+
+// The level's end as a player sees it: every enemy of the goals killed, the result screen counted up with a
+// level bonus and a total, and back on the map with the next level unlocked on disk.
+void ExpectWon(int n, const Outcome& run) {
+    SCOPED_TRACE(Level(n));
+    EXPECT_GT(run.enemies, 0);
+    EXPECT_EQ(run.enemiesToDefeat, run.enemies);
+    ASSERT_TRUE(run.won);
+    EXPECT_GT(run.levelBonus, 0);
+    EXPECT_GT(run.total, run.levelBonus);
+    EXPECT_EQ(run.finalScore, std::to_string(run.total));
+    EXPECT_TRUE(run.backOnLevelSelect);
+    ASSERT_TRUE(run.saved.has_value()) << "no preference file on disk";
+    EXPECT_GE(Saved(run, "levelStars" + std::to_string(n)), 1);
+    EXPECT_EQ(Saved(run, "levelUnlocked" + std::to_string(n + 1)), 1);
+    EXPECT_EQ(run.contentErrors, 0);
+}
+
+struct LevelScenario : ::testing::Test {
+    engine_test::TempFolder folder;
+
+    Outcome Win(int n) {
+        Outcome run = PlayLevel(n, folder.path());
+        ExpectWon(n, run);
+        if (n < game::NewLevelSelectManager::kLevels) {
+            EXPECT_EQ(Saved(run, "GameFinished"), 0);
+            EXPECT_TRUE(run.unlockPlayed) << "the newly unlocked level shows no unlock";
+        }
+        return run;
+    }
+};
+
+TEST_F(LevelScenario, ScriptedPlayerWinsLevel1) { Win(1); }
+TEST_F(LevelScenario, ScriptedPlayerWinsLevel2) { Win(2); }
+TEST_F(LevelScenario, ScriptedPlayerWinsLevel3) { Win(3); }
+TEST_F(LevelScenario, ScriptedPlayerWinsLevel4) { Win(4); }
+TEST_F(LevelScenario, ScriptedPlayerWinsLevel5) { Win(5); }
+
+// The last level finishes the game: "Next" writes it down and the map then shows every level open, with no
+// unlock playing.
+TEST_F(LevelScenario, ScriptedPlayerWinsLevel6) {
+    const Outcome run = Win(6);
+    EXPECT_EQ(Saved(run, "GameFinished"), 1);
+    EXPECT_EQ(run.platformsLocked, std::vector<bool>(game::NewLevelSelectManager::kLevels, false));
+    EXPECT_FALSE(run.unlockPlayed);
+}
+
+}  // namespace

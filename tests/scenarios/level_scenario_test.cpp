@@ -35,7 +35,7 @@ namespace {
 constexpr float kCountUpSeconds = 6.f;  // the result screen's parts count up, then the total
 
 // How long the scripted player may take over each level, in simulated seconds.
-constexpr float kMaxFightSeconds[] = {240.f, 300.f, 300.f, 330.f, 360.f, 390.f};
+constexpr float kMaxFightSeconds[] = {120.f, 150.f, 150.f, 150.f, 180.f, 180.f};
 
 std::string Level(int n) { return "Level" + std::to_string(n); }
 
@@ -92,6 +92,11 @@ struct Game {
         auto* bot = walker->gameObject()->AddComponent<test_support::ScriptedPlayer>();
         bot->enemies = Ref<Transform>(Enemies());
         bot->eye = Ref<Transform>(Camera::main()->transform());
+        // The later levels' spiders, crowds and corridors: keep off a spider, stay on one soldier, and take
+        // corners close.
+        bot->retreatDistance = 4.5f;
+        bot->switchMargin = 2.f;
+        bot->cornerReached = 0.3f;
     }
 
     Runtime rt;
@@ -130,18 +135,23 @@ Outcome PlayLevel(int n, const std::string& dataDir) {
     out.enemiesToDefeat = game::TimeManager::Instance()->Enemies(n - 1);
     auto* player = game::Locator::Get<game::FPSPlayer>();
     g.AddScriptedPlayer();
-    out.won = g.rt.RunUntil([&] { return enemies->childCount() == 0; }, kMaxFightSeconds[n - 1]);
+    g.rt.RunUntil([&] { return enemies->childCount() == 0 || player->hitPoints <= 0.f; }, kMaxFightSeconds[n - 1]);
+    out.won = enemies->childCount() == 0 && player->hitPoints > 0.f;
     if (!out.won) {
         ADD_FAILURE() << enemies->childCount() << " enemies left, the player at " << player->hitPoints;
         return out;
     }
     auto* points = game::Locator::Get<game::PointSystemManager>();
-    game::ResultScreenController* screen = points->resultScreen.get();
+    const Ref<game::ResultScreenController> screen = points->resultScreen;
     if (!g.rt.RunUntil([&] { return screen->gameObject()->activeSelf(); }, 2.f * game::EnemyCounter::kResultScreenDelay)) {
         ADD_FAILURE() << "no result screen";
         return out;
     }
     g.rt.RunSeconds(kCountUpSeconds);
+    if (!screen || !screen->gameObject()->activeInHierarchy()) {
+        ADD_FAILURE() << "the result screen closed before its Next";
+        return out;
+    }
     out.levelBonus = points->LevelFinishBonus;
     out.total = points->TotalPoints;
     out.finalScore = screen->finalScoreFly->text;

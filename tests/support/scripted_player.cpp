@@ -21,7 +21,6 @@ using engine::VectorMath;
 
 const Vector3 kUp(0.f, 1.f, 0.f);
 constexpr float kPixelsPerDegree = 2.5f;  // the mouse axis's 0.1 times the look's default sensitivity of 4
-constexpr float kCornerReached = 0.6f;
 constexpr int kPathFrames = 15;           // a path is worked out again this often
 constexpr float kStuckSeconds = 1.f;
 constexpr float kBackOffSeconds = 0.5f;
@@ -54,7 +53,7 @@ void ClickAt(engine::Runtime& rt, engine::Vector2 point) {
 void ScriptedPlayer::Update() {
     if (!enemies || !eye) return;
     KeepWeaponOut();
-    engine::Transform* seen = NearestEnemy(true);
+    engine::Transform* seen = EnemyToShoot();
     target_ = engine::Ref<engine::Transform>(seen ? seen : NearestEnemy(false));
     Shoot(seen);
     Move(seen != nullptr);
@@ -72,10 +71,16 @@ void ScriptedPlayer::Shoot(const engine::Transform* seen) {
     Hold(kFire, seen && Aim(AimPoint(*seen)) <= aimTolerance && pull);
 }
 
-// Toward the target while it is out of sight or far, looking where it goes when nothing is in sight.
+// Toward the target while it is out of sight or far, looking where it goes when nothing is in sight; away
+// from it while it is in sight and too near.
 void ScriptedPlayer::Move(bool targetSeen) {
-    const bool far = target_ && (!targetSeen ||
-                                 VectorMath::Distance(target_->position(), transform()->position()) > keepDistance);
+    const float distance = target_ ? VectorMath::Distance(target_->position(), transform()->position()) : 0.f;
+    if (targetSeen && distance < retreatDistance) {
+        path_.clear();
+        Walk(Flat(transform()->position() - target_->position()));
+        return;
+    }
+    const bool far = target_ && (!targetSeen || distance > keepDistance);
     if (!far) {
         path_.clear();
         Walk(Vector3(0.f));
@@ -99,6 +104,17 @@ engine::Transform* ScriptedPlayer::NearestEnemy(bool visibleOnly) const {
     return best;
 }
 
+engine::Transform* ScriptedPlayer::EnemyToShoot() const {
+    engine::Transform* nearest = NearestEnemy(true);
+    engine::Transform* aimed = target_.get();
+    if (switchMargin <= 0.f || !nearest || !aimed || aimed == nearest || !aimed->gameObject()->activeInHierarchy())
+        return nearest;
+    const Vector3 here = transform()->position();
+    const float aimedDistance = VectorMath::Distance(aimed->position(), here);
+    if (aimedDistance > fireRange || !Visible(*aimed)) return nearest;
+    return VectorMath::Distance(nearest->position(), here) + switchMargin < aimedDistance ? nearest : aimed;
+}
+
 bool ScriptedPlayer::Visible(const engine::Transform& enemy) const {
     const Vector3 from = eye->position(), to = AimPoint(enemy);
     engine::RaycastHit hit;
@@ -120,7 +136,7 @@ Vector3 ScriptedPlayer::NextCorner(const engine::Transform& enemy) {
         corner_ = 1;
         pathAge_ = 0;
     }
-    while (corner_ < path_.size() && VectorMath::Magnitude(Flat(path_[corner_] - feet)) < kCornerReached) ++corner_;
+    while (corner_ < path_.size() && VectorMath::Magnitude(Flat(path_[corner_] - feet)) < cornerReached) ++corner_;
     return corner_ < path_.size() ? path_[corner_] : enemy.position();
 }
 

@@ -37,6 +37,9 @@ constexpr float kCountUpSeconds = 6.f;  // the result screen's parts count up, t
 // How long the scripted player may take over each level, in simulated seconds.
 constexpr float kMaxFightSeconds[] = {120.f, 150.f, 150.f, 150.f, 180.f, 180.f};
 
+// The finish bonus each level is worth; the last two share the top one.
+constexpr int kFinishBonus[] = {300, 700, 1700, 3700, 7900, 7900};
+
 std::string Level(int n) { return "Level" + std::to_string(n); }
 
 RuntimeOptions InFolder(const std::string& dataDir) {
@@ -106,7 +109,7 @@ struct Game {
 struct Outcome {
     int enemies = 0, enemiesToDefeat = 0;  // in the level, and in its goals
     bool won = false;
-    int levelBonus = 0, total = 0;
+    int levelBonus = 0, timeBonus = 0, parts = 0, total = 0;
     std::string finalScore;  // as the result screen shows it once counted up
     bool backOnLevelSelect = false;
     std::optional<PreferenceStore::Values> saved;  // the preference file after "Next"
@@ -153,6 +156,9 @@ Outcome PlayLevel(int n, const std::string& dataDir) {
         return out;
     }
     out.levelBonus = points->LevelFinishBonus;
+    out.timeBonus = points->TimeCompletionBonus;
+    out.parts = points->CollectingEnemyBlocks + points->LevelFinishBonus + points->TimeCompletionBonus +
+                points->DifficultyBonus;
     out.total = points->TotalPoints;
     out.finalScore = screen->finalScoreFly->text;
     g.Click(screen->transform()->Find("Buttons/Next"));
@@ -173,15 +179,16 @@ int Saved(const Outcome& run, const std::string& key) {
     return found != run.saved->end() && std::holds_alternative<int>(found->second) ? std::get<int>(found->second) : 0;
 }
 
-// The level's end as a player sees it: every enemy of the goals killed, the result screen counted up with a
-// level bonus and a total, and back on the map with the next level unlocked on disk.
+// The level's end as a player sees it: every enemy of the goals killed, the result screen counted up from the
+// level's own bonus and a time bonus to their total, and back on the map with the next level unlocked on disk.
 void ExpectWon(int n, const Outcome& run) {
     SCOPED_TRACE(Level(n));
     EXPECT_GT(run.enemies, 0);
     EXPECT_EQ(run.enemiesToDefeat, run.enemies);
     ASSERT_TRUE(run.won);
-    EXPECT_GT(run.levelBonus, 0);
-    EXPECT_GT(run.total, run.levelBonus);
+    EXPECT_EQ(run.levelBonus, kFinishBonus[n - 1]) << "scored as another level";
+    EXPECT_GT(run.timeBonus, 0) << "won inside the time to beat";
+    EXPECT_EQ(run.total, run.parts);
     EXPECT_EQ(run.finalScore, std::to_string(run.total));
     EXPECT_TRUE(run.backOnLevelSelect);
     ASSERT_TRUE(run.saved.has_value()) << "no preference file on disk";

@@ -160,14 +160,15 @@ class Level:
 
     enemies: (template, name prefix, [positions]); pickups: (template, name prefix, [positions]);
     sun: (rotation, colour, intensity); sky: (horizon and fog colour, overhead colour, ambient light);
-    fog: (start, end) in metres.
+    fog: (start, end) in metres; lamps: (position, colour, range), at most three, as the renderer lights four
+    points and a muzzle flash takes one.
     """
 
     def __init__(self, geometry, player, enemies, pickups, heal_zones=(), barrels=(), mines=(),
-                 sun=((50, -30, 0), "#FFF4E0", 1.1), sky=("#BDD6EE", "#5C99ED", "#6B737F"), fog=(25, 110)):
+                 sun=((50, -30, 0), "#FFF4E0", 1.1), sky=("#BDD6EE", "#5C99ED", "#6B737F"), fog=(25, 110), lamps=()):
         self.geometry, self.player, self.enemies, self.pickups = geometry, player, enemies, pickups
         self.heal_zones, self.barrels, self.mines = heal_zones, barrels, mines
-        self.sun, self.sky, self.fog = sun, sky, fog
+        self.sun, self.sky, self.fog, self.lamps = sun, sky, fog, lamps
 
     def enemy_names(self):
         return [(template, f"{prefix}{i + 1}") for template, prefix, spots in self.enemies
@@ -196,6 +197,21 @@ class Level:
                      for i, p in enumerate(self.mines)]
         return {"name": "Hazards", "children": children}
 
+    def lighting(self):
+        # Light type 1: directional, 2: point.
+        rotation, color, intensity = self.sun
+        horizon, overhead, ambient = self.sky
+        fog_start, fog_end = self.fog
+        lights = [{"name": "Sun", "rotation": list(rotation),
+                   "components": [{"type": "Light", "fields": {"type": 1, "color": color, "intensity": intensity}}]}]
+        lights += [{"name": f"Lamp {i + 1}", "position": list(p),
+                    "components": [{"type": "Light", "fields": {"type": 2, "color": c, "range": r}}]}
+                   for i, (p, c, r) in enumerate(self.lamps)]
+        lights.append({"name": "Lighting", "components": [{"type": "SceneLighting", "fields": {"settings": {
+            "fog": True, "fogMode": 1, "fogColor": horizon, "fogStartDistance": fog_start,
+            "fogEndDistance": fog_end, "skyHorizonColor": horizon, "skyColor": overhead, "ambientLight": ambient}}}]})
+        return lights
+
     def balance(self):
         """Raises the ammunition pickups, the enemies' guns, their health and the walker's speeds by the balance
         percentages before the level's first frame."""
@@ -220,18 +236,9 @@ class Level:
 
     def scene(self):
         position, yaw = self.player
-        rotation, color, intensity = self.sun
-        horizon, overhead, ambient = self.sky
-        fog_start, fog_end = self.fog
         return {"objects": [
             {"name": "Geometry", "children": [block_world(name, tag, blocks) for name, tag, blocks in self.geometry]},
-            # Light type 1: directional.
-            {"name": "Sun", "rotation": list(rotation),
-             "components": [{"type": "Light", "fields": {"type": 1, "color": color, "intensity": intensity}}]},
-            {"name": "Lighting", "components": [{"type": "SceneLighting", "fields": {"settings": {
-                "fog": True, "fogMode": 1, "fogColor": horizon, "fogStartDistance": fog_start,
-                "fogEndDistance": fog_end, "skyHorizonColor": horizon, "skyColor": overhead,
-                "ambientLight": ambient}}}]},
+            *self.lighting(),
             {"template": "Player", "position": list(position), "rotation": [0, yaw, 0]},
             self.enemy_manager(),
             self.pickup_group(),

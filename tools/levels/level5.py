@@ -54,7 +54,7 @@ LEVEL = Level(
     geometry=[("Ground", "Dirt", ground()), ("Walls", "Stone", curtain()), ("Rocks", "Stone", outside()),
               ("Stores", "Wood", stores())],
     player=((32, 1.1, 3), 0),
-    enemies=[("enemies/Soldier", "Soldier", [(6, 0, 18), (58, 0, 14), (32, 0, 18), (20, 0, 20), (44, 0, 20),
+    enemies=[("enemies/Soldier", "Soldier", [(6, 0, 18), (58, 0, 14), (40, 0, 30), (20, 0, 20), (44, 0, 20),
                                              (18, 0, 42), (46, 0, 44), (30, KEEP, 36), (35, KEEP, 38),
                                              (30, 0, 57)]),
              ("enemies/SpiderWalker", "Spider", [(8, 0, 30), (40, 0, 28)])],

@@ -62,7 +62,7 @@ LEVEL = Level(
     geometry=[("Ground", "Dirt", ground()), ("Walls", "Stone", walls()), ("Sandbags", "Dirt", sandbags()),
               ("Headquarters", "Metal", headquarters()), ("Crates", "Wood", crates())],
     player=((32, 1.1, 3), 0),
-    enemies=[("enemies/Soldier", "Soldier", [(12, 0, 16), (52, 0, 16), (33, 0, 14), (26, PLATEAU, 28),
+    enemies=[("enemies/Soldier", "Soldier", [(12, 0, 16), (52, 0, 16), (30, PLATEAU, 44), (26, PLATEAU, 28),
                                              (38, PLATEAU, 28), (16, BUNKER, 31), (48, BUNKER, 31),
                                              (28, PLATEAU, 38), (36, PLATEAU, 45), (20, PLATEAU, 54),
                                              (46, PLATEAU, 54)]),
@@ -76,9 +76,11 @@ LEVEL = Level(
     heal_zones=[(32, PLATEAU + 1, 46), (4, 1, 20), (60, 1, 20)],
     barrels=[(22, PLATEAU, 27), (42, PLATEAU, 27), (33, 0, 12), (30, PLATEAU, 50)],
     mines=[(4, 0, 60), (60, 0, 60), (60, 0, 36)],
-    sun=((30, 150, 0), "#8FA6D9", 0.45),
-    sky=("#1E2433", "#0B0F1C", "#39425A"),
-    fog=(10, 60),
+    sun=((30, 150, 0), "#9FB4E6", 0.6),
+    sky=("#2A3247", "#0E1324", "#5A6480"),
+    fog=(12, 70),
+    lamps=[((32, PLATEAU + 2.5, 41), "#FFC070", 12), ((16, BUNKER + 1.5, 38), "#FF9050", 9),
+           ((48, BUNKER + 1.5, 38), "#FF9050", 9)],
 )
 
 if __name__ == "__main__":

@@ -1,7 +1,7 @@
 # Two entry points for a fresh machine: `make play` and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build play test test-sanitize fuzz-smoke fuzz bench
+.PHONY: deps build play test test-sanitize fuzz-smoke fuzz bench soak
 
 deps:
 	@bash scripts/install-deps.sh
@@ -21,6 +21,11 @@ test-sanitize: deps
 	@cmake --build --preset sanitize -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir build-sanitize -j $(JOBS) --output-on-failure
+
+# An hour of random play through every scene; SEED=N replays a run.
+SOAK_SECONDS ?= 3600
+soak: build
+	./build/soak --seconds $(SOAK_SECONDS) $(if $(SEED),--seed $(SEED))
 
 fuzz-smoke: deps
 	@bash scripts/fuzz-smoke.sh

@@ -65,3 +65,8 @@ clip Explosion    synth 1.4 brownnoise synth 1.4 sine mix 55:25 fade l 0 1.4 1.3
 # Loops: 2 s holds exactly 30 rotor beats at 15 Hz, so the seam falls between two beats.
 clip HelicopterRotor synth 2 brownnoise synth 2 sine amod 15 lowpass 500 gain -n -3
 clip MenuClick    synth 0.04 sine 1500 fade l 0 0.04 0.035 gain -n -6
+# The tank: a cannon boom and three loops (2 s holds whole beats of each throb, so the seams fall between two).
+clip CannonShot   synth 1.1 brownnoise synth 1.1 sine mix 70:28 fade l 0 1.1 1.05 overdrive 10 lowpass 1500 gain -n -1
+clip TankEngine   synth 2 brownnoise synth 2 sine amod 12 lowpass 300 gain -n -6
+clip TankDrive    synth 2 brownnoise synth 2 sine amod 24 lowpass 650 gain -n -4
+clip TankTurret   synth 1 sine 160 synth 1 pinknoise mix synth 1 sine amod 8 lowpass 900 gain -n -10

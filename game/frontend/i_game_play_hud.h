@@ -2,6 +2,7 @@
 #include <memory>
 
 namespace engine {
+class GameObject;
 class Image;
 class Sprite;
 class Text;
@@ -28,6 +29,8 @@ public:
     virtual engine::Text* timerText() const { return nullptr; }
     // The weapon's clip and reserve, "12/90".
     virtual engine::Text* ammoText() const { return nullptr; }
+    // The on-screen pause button: its release opens the pause panel.
+    virtual engine::GameObject* pauseButton() const { return nullptr; }
 };
 
 }  // namespace game

@@ -57,6 +57,8 @@ std::array<engine::Ref<engine::Text>*, 18> TextScalingScript::Texts() {
 // The range may be a whole number or not; either way it takes the same tenths the texts take.
 void TextScalingScript::ScaleRadar(float scale) {
     if (!m_RadarDistance) return;
+    // The radar scales from the range it was given, so this and its own scaler agree instead of compounding.
+    if (engine::TypeRegistry::Call(*m_RadarDistance, "ScaleDistance", Tenths(scale))) return;
     const engine::Json range = NamedMembers::Get(*m_RadarDistance, kRadarRange);
     if (range.is_number_integer())
         NamedMembers::Set(*m_RadarDistance, kRadarRange, Scaled(range.get<int>(), scale));

@@ -63,22 +63,23 @@ void CubePickupManager::PlaySound() {
     if (audioSource && pickupSound) audioSource->PlayOneShot(pickupSound);
 }
 
-void CubePickupManager::SpawnBlocks(engine::Vector3 position, const std::shared_ptr<engine::Material>& material) {
+void CubePickupManager::SpawnBlocks(engine::Vector3 position, const std::shared_ptr<engine::Material>& material,
+                                    int count) {
     Player();
     if (audioSource && explosionSound) audioSource->PlayOneShot(explosionSound);
     const engine::Texture2D* texture = material ? material->mainTexture.get() : nullptr;
-    int placed = ActivateInactive(position, texture);
-    for (; placed < CubesPerEnemy; ++placed) {
+    int placed = ActivateInactive(position, texture, count);
+    for (; placed < count; ++placed) {
         CubePickup* cube = CreateCube();
         if (!cube) return;
         cube->ActivateCube(position, SampleColor(texture));
     }
 }
 
-int CubePickupManager::ActivateInactive(engine::Vector3 position, const engine::Texture2D* texture) {
+int CubePickupManager::ActivateInactive(engine::Vector3 position, const engine::Texture2D* texture, int count) {
     int placed = 0;
     for (auto& cube : pool) {
-        if (placed >= CubesPerEnemy) break;
+        if (placed >= count) break;
         if (!cube || cube->gameObject()->activeSelf()) continue;
         cube->ActivateCube(position, SampleColor(texture));
         ++placed;

@@ -36,7 +36,8 @@ public:
     static void Reflect(engine::Reflection<CubePickupManager>& r);
 
     // Called by whatever dies; a material without a readable texture gives white cubes.
-    void SpawnBlocks(engine::Vector3 position, const std::shared_ptr<engine::Material>& material);
+    void SpawnBlocks(engine::Vector3 position, const std::shared_ptr<engine::Material>& material,
+                     int count = CubesPerEnemy);
     void PlaySound();
     // Looked up when missing: the point system's scene arrives after the level's first frame.
     PointSystemManager* PointSystem();
@@ -46,7 +47,7 @@ public:
     void Start() override;
 
 private:
-    int ActivateInactive(engine::Vector3 position, const engine::Texture2D* texture);
+    int ActivateInactive(engine::Vector3 position, const engine::Texture2D* texture, int count);
     CubePickup* CreateCube();
 };
 

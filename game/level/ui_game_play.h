@@ -57,7 +57,7 @@ public:
     std::shared_ptr<engine::Sprite> noPickupSprite() const { return _normal.noPickupSprite; }
     engine::GameObject* firePanel() const { return _controls.firePanel.get(); }
     engine::Image* fireButtonImage() const { return _controls.fireButtonImage.get(); }
-    engine::GameObject* pauseButton() const { return _controls.pauseButton.get(); }
+    engine::GameObject* pauseButton() const override { return _controls.pauseButton.get(); }
 
     Joystick* joystick() const override { return _controls.joystick.get(); }
     engine::Image* crosshairs() const override { return _normal.crosshairs.get(); }

@@ -17,11 +17,13 @@
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/core/back_button.h"
 #include "game/core/data.h"
 #include "game/core/format.h"
 #include "game/core/locator.h"
 #include "game/core/scene_management.h"
 #include "game/frontend/i_game_play_hud.h"
+#include "game/frontend/ui_button.h"
 #include "game/frontend/ui_manager.h"
 #include "game/player/camera_kick.h"
 #include "game/player/fps_rigid_body_walker.h"
@@ -260,12 +262,32 @@ void FPSPlayer::Update() {
 }
 
 void FPSPlayer::TogglePause() {
+    if (PressPauseButton()) return;
     if (Time::timeScale() > 0.f) {
         pausedTime = Time::timeScale();
         Time::SetTimeScale(0.f);
     } else {
         Time::SetTimeScale(pausedTime);
     }
+}
+
+// With a keyboard, P does what the on-screen pause button does: the panel shows, so a stopped game tells the
+// player how to go on. A second P closes that panel while it is on top; under another panel P does nothing.
+bool FPSPlayer::PressPauseButton() {
+    IGamePlayHud* hud = Hud();
+    engine::GameObject* object = hud ? hud->pauseButton() : nullptr;
+    auto* button = object ? object->GetComponent<UIButton>() : nullptr;
+    if (!input_ || !input_->keyboard || !button) return false;
+    IPopup* top = BackButton::TopPopup();
+    if (top && dynamic_cast<engine::Object*>(top) == pausePanel_.get()) {
+        top->RemovePopup();
+        return true;
+    }
+    if (Time::timeScale() == 0.f) return top != nullptr;
+    button->onUp.Invoke();
+    IPopup* opened = BackButton::TopPopup();
+    pausePanel_ = engine::Ref<engine::Object>(opened != top ? dynamic_cast<engine::Object*>(opened) : nullptr);
+    return true;
 }
 
 // The time scale glides toward the bullet-time speed and back; near 1 it snaps to exactly 1.

@@ -132,6 +132,7 @@ private:
     void OpenSaveMe();
     void FadeLevel(bool fadeIn);
     void TogglePause();
+    bool PressPauseButton();
     void UpdateBulletTime();
     void UpdateZoomDelay();
     void UpdateMeters();
@@ -155,6 +156,7 @@ private:
 
     engine::Ref<UIManager> ui_;
     engine::Ref<engine::Behaviour> gameplay_;
+    engine::Ref<engine::Object> pausePanel_;  // the popup the P key opened
     engine::Ref<engine::Transform> camera_;
     engine::Ref<Ironsights> ironsights_;
     engine::Ref<PlayerWeapons> playerWeapons_;

@@ -64,6 +64,7 @@ void Weapon::Reflect(engine::Reflection<Weapon>& r) {
         .Field("burstFire", &Weapon::burstFire)
         .Field("burstAndAuto", &Weapon::burstAndAuto)
         .Field("burstShots", &Weapon::burstShots)
+        .Field("silentShots", &Weapon::silentShots)
         .Field("fireableUnderwater", &Weapon::fireableUnderwater)
         .Field("unarmed", &Weapon::unarmed)
         .Field("meleeSwingDelay", &Weapon::meleeSwingDelay)

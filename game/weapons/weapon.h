@@ -80,6 +80,7 @@ public:
     bool burstState = false, burstHold = false;
     int burstShotsFired = 0;
 
+    bool silentShots = false;  // way-point soldiers do not hear these
     bool fireableUnderwater = true, waterFireState = false;
     bool unarmed = false;
     float meleeSwingDelay = 0.f;  // not 0: a melee weapon

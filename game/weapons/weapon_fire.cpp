@@ -265,9 +265,10 @@ void Weapon::DamageByLayer(engine::GameObject* target, Vector3 direction) {
             if (auto* health = target->GetComponent<game::Stats>()) health->Damage(amount, direction, from);
             break;
         case kVehicleLayer: {
-            // Vehicles take the hit through the class they carry, whichever of the two it is.
+            // Vehicles take the hit through the class they carry, whichever of the three it is.
             engine::Component* vehicle = NamedFields::Find(target, "TankDamaged");
             if (!vehicle) vehicle = NamedFields::Find(target, "HelicopterDamage");
+            if (!vehicle) vehicle = NamedFields::Find(target, "FlyingObjectDamaged");
             if (vehicle) engine::TypeRegistry::Call(*vehicle, "ApplyDamage", amount);
             break;
         }

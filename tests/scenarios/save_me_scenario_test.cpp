@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/content/content.h"
@@ -25,8 +26,11 @@ using namespace engine;
 namespace {
 
 // The game from its splash (the UI root with its panels, the host bridge, the difficulty ladder) with the touch
-// controls on, then Level 1.
+// controls on (or off, at the keyboard), then Level 1.
 struct SaveMeScenario : ::testing::Test {
+    explicit SaveMeScenario(bool touch = true) : touch(touch) {}
+
+    const bool touch;
     Runtime rt;
     ScriptedInput& in = Input::Scripted();
     LogCapture log;
@@ -35,7 +39,7 @@ struct SaveMeScenario : ::testing::Test {
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(Content::Install(error)) << error;
-        PlayerPrefs::SetInt("touch", 1);
+        PlayerPrefs::SetInt("touch", touch ? 1 : 0);
         SceneManager::LoadScene("Splash");
         rt.RunFrames(2);
         SceneManager::LoadScene("Level1");
@@ -47,6 +51,7 @@ struct SaveMeScenario : ::testing::Test {
     }
 
     static Transform* UI() { return game::UIManager::instance()->transform(); }
+    static bool Shown(const char* panel) { return UI()->Find(panel)->gameObject()->activeSelf(); }
     GameObject* Panel() const { return game::UIManager::instance()->saveMe->gameObject(); }
     std::string TextOf(const char* path) const { return UI()->Find(path)->gameObject()->GetComponent<Text>()->text; }
 
@@ -109,6 +114,50 @@ TEST_F(SaveMeScenario, ThePauseButtonOpensThePanelResumeGivesTheGameBackAndTheAm
     EXPECT_EQ(UI()->Find("GamePlayCanvas/AmmoReward/WatchVideo"), nullptr) << "the reward came without a video";
     EXPECT_EQ(Content::errorCount(), 0);
     EXPECT_EQ(log.Count(LogType::Error), 0);
+}
+
+// At the keyboard the on-screen controls are hidden, as in the desktop game.
+struct PauseKeyScenario : SaveMeScenario {
+    PauseKeyScenario() : SaveMeScenario(false) {}
+
+    void TapKey(KeyCode key) {
+        in.Tap(key);
+        rt.RunFrames(3);
+    }
+};
+
+// P stops the game with the pause panel on screen, which tells the player how to go on; each way of going on
+// gives the time back and stays in the level.
+TEST_F(PauseKeyScenario, PShowsThePausePanelAndEveryWayOfClosingItGivesTheTimeBack) {
+    const struct {
+        const char* how;
+        std::function<void(PauseKeyScenario&)> close;
+    } ways[] = {
+        {"P again", [](PauseKeyScenario& t) { t.TapKey(KeyCode::P); }},
+        {"the back key", [](PauseKeyScenario& t) { t.TapKey(KeyCode::Escape); }},
+        {"resume", [](PauseKeyScenario& t) { t.Tap("Pause/Panel/Resume"); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        TapKey(KeyCode::P);
+        ASSERT_TRUE(Shown("Pause"));
+        EXPECT_EQ(Time::timeScale(), 0.f);
+        way.close(*this);
+        EXPECT_FALSE(Shown("Pause"));
+        EXPECT_EQ(Time::timeScale(), 1.f);
+        EXPECT_EQ(game::SceneManagement::Name(), "Level1");
+    }
+    EXPECT_EQ(log.Count(LogType::Error), 0);
+}
+
+// The save-me panel holds the game on its own countdown: P neither resumes under it nor stacks a pause on it.
+TEST_F(PauseKeyScenario, PUnderTheSaveMePanelLeavesItInCharge) {
+    player->gameObject()->SendMessage("ApplyDamage", 150);
+    ASSERT_TRUE(Shown("SaveMe"));
+    TapKey(KeyCode::P);
+    EXPECT_TRUE(Shown("SaveMe"));
+    EXPECT_FALSE(Shown("Pause"));
+    EXPECT_EQ(Time::timeScale(), 0.f);
 }
 
 }  // namespace

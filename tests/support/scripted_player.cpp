@@ -51,6 +51,11 @@ void ClickAt(engine::Runtime& rt, engine::Vector2 point) {
 }
 
 void ScriptedPlayer::Update() {
+    if (eye && pickup) {
+        target_ = pickup;
+        Move(false);
+        return;
+    }
     if (!enemies || !eye) return;
     KeepWeaponOut();
     engine::Transform* seen = EnemyToShoot();

@@ -21,6 +21,7 @@ class ScriptedPlayer : public engine::Behaviour {
 public:
     engine::Ref<engine::Transform> enemies;  // their parent: each child is one enemy
     engine::Ref<engine::Transform> eye;      // the player's camera
+    engine::Ref<engine::Transform> pickup;   // walked over first while it lies there, before any enemy
     float fireRange = 30.f;
     float keepDistance = 7.f;    // walks on toward a visible enemy farther than this
     float retreatDistance = 0.f;  // backs away from a visible enemy nearer than this, still shooting

@@ -1,7 +1,7 @@
-// Level 1 as the game plays it, one whole engine frame at a time: the shipped scene with its persistent UI
+// Each level as the game plays it, one whole engine frame at a time: the shipped scene with its persistent UI
 // root, the point-system scene and the player, played by the scenarios' scripted player, which looks for
-// the enemies, walks to them and fires. Budget: 0.5 ms a frame on one core (the phone's 16.7 ms, 30 times
-// over). The phases are timed as phase_clock.h says.
+// the enemies, walks to them and fires. Budget: 0.5 ms a frame on one core for the heaviest level (the phone's
+// 16.7 ms, 30 times over). The phases are timed as phase_clock.h says.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -19,9 +19,9 @@ namespace {
 using engine::GameObject;
 using engine::SceneManager;
 
-// Level 1 reached from the splash, the scripted player on the player's body, everyone under way.
-struct Level1 {
-    explicit Level1(benchmark::State& state) {
+// The level reached from the splash, the scripted player on the player's body, everyone under way.
+struct Level {
+    Level(benchmark::State& state, const std::string& name) {
         std::string error;
         if (!engine::Content::Install(error)) {
             state.SkipWithError(error.c_str());
@@ -34,13 +34,13 @@ struct Level1 {
         first->AddComponent<bench::FirstBehaviour>();
         engine::Object::DontDestroyOnLoad(first);
         first->transform()->SetAsFirstSibling();  // the persistent scene comes first in scene order
-        SceneManager::LoadScene("Level1");
+        SceneManager::LoadScene(name);
         rt.RunFrames(30);  // the point system's scene is in
         GameObject* body = GameObject::FindWithTag("Player");
         GameObject* enemies = GameObject::Find("EnemyManager");
         GameObject* eye = GameObject::Find("Main Camera");
-        if (!body || !enemies || !eye) {
-            state.SkipWithError("Level 1 has no player, enemies or camera");
+        if (SceneManager::GetActiveScene().name != name || !body || !enemies || !eye) {
+            state.SkipWithError((name + " has no player, enemies or camera").c_str());
             return;
         }
         auto* bot = body->AddComponent<test_support::ScriptedPlayer>();
@@ -57,11 +57,20 @@ struct Level1 {
     bool ready = false;
 };
 
-void BM_Level1Frame(benchmark::State& state) {
-    Level1 level(state);
+void BM_LevelFrame(benchmark::State& state, const std::string& name) {
+    Level level(state, name);
     if (level.ready) bench::RunFrames(state, level.rt);
 }
-// 20 s of play: the fight itself, which the scripted player wins in about 25.
-BENCHMARK(BM_Level1Frame)->Unit(benchmark::kMicrosecond)->Iterations(1200);
+
+// 20 s of play each: the fight itself (the scripted player wins Level 1 in about 25).
+const bool kRegistered = [] {
+    for (int n = 1; n <= 6; ++n) {
+        const std::string name = "Level" + std::to_string(n);
+        benchmark::RegisterBenchmark(("BM_" + name + "Frame").c_str(), BM_LevelFrame, name)
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(1200);
+    }
+    return true;
+}();
 
 }  // namespace

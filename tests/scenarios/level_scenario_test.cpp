@@ -14,6 +14,7 @@
 #include "engine/services/player_prefs.h"
 #include "engine/services/preference_store.h"
 #include "engine/ui/rect_transform.h"
+#include "game/core/data.h"
 #include "game/core/locator.h"
 #include "game/core/scene_management.h"
 #include "game/frontend/level_selected.h"
@@ -34,11 +35,16 @@ namespace {
 
 constexpr float kCountUpSeconds = 6.f;  // the result screen's parts count up, then the total
 
-// How long the scripted player may take over each level, in simulated seconds.
-constexpr float kMaxFightSeconds[] = {120.f, 150.f, 150.f, 150.f, 180.f, 180.f};
-
-// The finish bonus each level is worth; the last two share the top one.
-constexpr int kFinishBonus[] = {300, 700, 1700, 3700, 7900, 7900};
+// What each level asks of the scripted player and what winning it is worth.
+struct LevelPlan {
+    float maxFightSeconds;  // simulated
+    int finishBonus;        // the last two levels share the top one
+    bool rifle;             // bought in the shop before: the tank's armour wants it
+};
+constexpr LevelPlan kPlans[] = {
+    {120.f, 300, false}, {150.f, 700, false}, {150.f, 1700, false},
+    {180.f, 3700, true}, {210.f, 7900, true}, {240.f, 7900, true},
+};
 
 std::string Level(int n) { return "Level" + std::to_string(n); }
 
@@ -90,7 +96,7 @@ struct Game {
         return manager ? manager->transform() : nullptr;
     }
 
-    void AddScriptedPlayer() {
+    void AddScriptedPlayer(bool rifle) {
         auto* walker = game::Locator::Get<game::FPSRigidBodyWalker>();
         auto* bot = walker->gameObject()->AddComponent<test_support::ScriptedPlayer>();
         bot->enemies = Ref<Transform>(Enemies());
@@ -100,6 +106,10 @@ struct Game {
         bot->retreatDistance = 4.5f;
         bot->switchMargin = 2.f;
         bot->cornerReached = 0.3f;
+        if (rifle) {
+            bot->weaponKey = KeyCode::Alpha3;
+            bot->fireRange = 45.f;
+        }
     }
 
     Runtime rt;
@@ -124,6 +134,7 @@ Outcome PlayLevel(int n, const std::string& dataDir) {
     Outcome out;
     Game g(dataDir);
     for (int earlier = 2; earlier <= n; ++earlier) PlayerPrefs::SetInt("levelUnlocked" + std::to_string(earlier), 1);
+    if (kPlans[n - 1].rifle) game::Data::WeaponUnlocked(game::WeaponID::AK47, true);
     g.Boot();
     if (!g.ReachLevelSelect() || !g.StartLevel(n)) {
         ADD_FAILURE() << "the level select never started " << Level(n);
@@ -137,11 +148,13 @@ Outcome PlayLevel(int n, const std::string& dataDir) {
     out.enemies = enemies->childCount();
     out.enemiesToDefeat = game::TimeManager::Instance()->Enemies(n - 1);
     auto* player = game::Locator::Get<game::FPSPlayer>();
-    g.AddScriptedPlayer();
-    g.rt.RunUntil([&] { return enemies->childCount() == 0 || player->hitPoints <= 0.f; }, kMaxFightSeconds[n - 1]);
+    g.AddScriptedPlayer(kPlans[n - 1].rifle);
+    g.rt.RunUntil([&] { return enemies->childCount() == 0 || player->hitPoints <= 0.f; }, kPlans[n - 1].maxFightSeconds);
     out.won = enemies->childCount() == 0 && player->hitPoints > 0.f;
     if (!out.won) {
-        ADD_FAILURE() << enemies->childCount() << " enemies left, the player at " << player->hitPoints;
+        std::string left;
+        for (int i = 0; i < enemies->childCount(); ++i) left += " " + enemies->GetChild(i)->gameObject()->name;
+        ADD_FAILURE() << "left:" << left << "; the player at " << player->hitPoints;
         return out;
     }
     auto* points = game::Locator::Get<game::PointSystemManager>();
@@ -186,7 +199,7 @@ void ExpectWon(int n, const Outcome& run) {
     EXPECT_GT(run.enemies, 0);
     EXPECT_EQ(run.enemiesToDefeat, run.enemies);
     ASSERT_TRUE(run.won);
-    EXPECT_EQ(run.levelBonus, kFinishBonus[n - 1]) << "scored as another level";
+    EXPECT_EQ(run.levelBonus, kPlans[n - 1].finishBonus) << "scored as another level";
     EXPECT_GT(run.timeBonus, 0) << "won inside the time to beat";
     EXPECT_EQ(run.total, run.parts);
     EXPECT_EQ(run.finalScore, std::to_string(run.total));

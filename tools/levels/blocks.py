@@ -151,7 +151,26 @@ def crate_stacks(spots, color=WOOD):
 ENEMY_KINDS = {
     "enemies/Soldier": ("Gun", True),
     "enemies/SpiderWalker": (None, True),
+    "enemies/SpiderRobot": (None, True),
+    "vehicles/Tank": (None, False),
+    "vehicles/Drone": (None, False),
 }
+
+DRONE = "vehicles/Drone"
+DRONE_HEIGHT = 6  # its patrol points, at the height it cruises
+
+
+def drone_wiring(name):
+    """What a level writes into each drone it places: its patrol route, where its search points wait, the
+    player and the cube pool."""
+    return [
+        {"component": "FlyingMovementController", "fields": {
+            "waypointsList": [{"ref": f"Drone Routes/{name}/Point {k + 1}"} for k in range(2)],
+            "searchingWaypointsParent": {"ref": "Drone Routes/Search Area"},
+            "playerTransform": {"ref": "FPS Player/Player"}}},
+        {"component": "FlyingObjectStatesController", "fields": {
+            "cubeManager": {"ref": "CubePickupManager", "component": "CubePickupManager"}}},
+    ]
 
 
 class Level:
@@ -159,25 +178,41 @@ class Level:
     zones, the barrels and mines, the cube pool, the level flow with its balance lists, the sun and the fog.
 
     enemies: (template, name prefix, [positions]); pickups: (template, name prefix, [positions]);
+    drone_routes: for each drone in order, the two ends of its patrol (x, z), flown at DRONE_HEIGHT;
     sun: (rotation, colour, intensity); sky: (horizon and fog colour, overhead colour, ambient light);
     fog: (start, end) in metres; lamps: (position, colour, range), at most three, as the renderer lights four
     points and a muzzle flash takes one.
     """
 
     def __init__(self, geometry, player, enemies, pickups, heal_zones=(), barrels=(), mines=(),
-                 sun=((50, -30, 0), "#FFF4E0", 1.1), sky=("#BDD6EE", "#5C99ED", "#6B737F"), fog=(25, 110), lamps=()):
+                 sun=((50, -30, 0), "#FFF4E0", 1.1), sky=("#BDD6EE", "#5C99ED", "#6B737F"), fog=(25, 110), lamps=(),
+                 drone_routes=()):
         self.geometry, self.player, self.enemies, self.pickups = geometry, player, enemies, pickups
         self.heal_zones, self.barrels, self.mines = heal_zones, barrels, mines
-        self.sun, self.sky, self.fog, self.lamps = sun, sky, fog, lamps
+        self.sun, self.sky, self.fog, self.lamps, self.drone_routes = sun, sky, fog, lamps, drone_routes
 
     def enemy_names(self):
         return [(template, f"{prefix}{i + 1}") for template, prefix, spots in self.enemies
                 for i in range(len(spots))]
 
     def enemy_manager(self):
-        children = [{"template": template, "name": f"{prefix}{i + 1}", "position": list(p)}
-                    for template, prefix, spots in self.enemies for i, p in enumerate(spots)]
+        children = []
+        for template, prefix, spots in self.enemies:
+            for i, p in enumerate(spots):
+                enemy = {"template": template, "name": f"{prefix}{i + 1}", "position": list(p)}
+                if template == DRONE:
+                    enemy["overrides"] = drone_wiring(enemy["name"])
+                children.append(enemy)
         return {"name": "EnemyManager", "components": [{"type": "EnemyManager"}], "children": children}
+
+    def drones(self):
+        names = [name for template, name in self.enemy_names() if template == DRONE]
+        if len(names) != len(self.drone_routes):
+            raise SystemExit(f"{len(names)} drones but {len(self.drone_routes)} drone routes")
+        routes = [{"name": name, "children": [{"name": f"Point {k + 1}", "position": [x, DRONE_HEIGHT, z]}
+                                              for k, (x, z) in enumerate(ends)]}
+                  for name, ends in zip(names, self.drone_routes)]
+        return [{"name": "Drone Routes", "children": routes + [{"name": "Search Area"}]}] if names else []
 
     def pickup_names(self):
         return [(template, f"{prefix} {i + 1}") for template, prefix, spots in self.pickups
@@ -241,6 +276,7 @@ class Level:
             *self.lighting(),
             {"template": "Player", "position": list(position), "rotation": [0, yaw, 0]},
             self.enemy_manager(),
+            *self.drones(),
             self.pickup_group(),
             self.hazards(),
             {"template": "CubePickupManager"},

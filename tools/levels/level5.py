@@ -28,7 +28,7 @@ def ground():
 def curtain():
     """Two blocks thick, towers at the corners, a gate in the south wall and a postern in the north."""
     blocks = perimeter(SIZE, SIZE, 3, STONE)
-    blocks += [box([12, 0, 12], [30, CURTAIN, 14], STONE), box([34, 0, 12], [52, CURTAIN, 14], STONE),
+    blocks += [box([12, 0, 12], [29, CURTAIN, 14], STONE), box([35, 0, 12], [52, CURTAIN, 14], STONE),
                box([12, 0, 50], [29, CURTAIN, 52], STONE), box([32, 0, 50], [52, CURTAIN, 52], STONE),
                box([12, 0, 14], [14, CURTAIN, 50], STONE), box([50, 0, 14], [52, CURTAIN, 50], STONE)]
     blocks += [box([x, 0, z], [x + 4, CURTAIN + 2, z + 4], DARK_STONE, walkable=False)
@@ -55,9 +55,10 @@ LEVEL = Level(
               ("Stores", "Wood", stores())],
     player=((32, 1.1, 3), 0),
     enemies=[("enemies/Soldier", "Soldier", [(6, 0, 18), (58, 0, 14), (40, 0, 30), (20, 0, 20), (44, 0, 20),
-                                             (18, 0, 42), (46, 0, 44), (30, KEEP, 36), (35, KEEP, 38),
-                                             (30, 0, 57)]),
-             ("enemies/SpiderWalker", "Spider", [(8, 0, 30), (40, 0, 28)])],
+                                             (18, 0, 42), (40, 0, 47), (30, KEEP, 36), (35, KEEP, 38)]),
+             ("enemies/SpiderWalker", "Spider", [(8, 0, 30)]),
+             ("enemies/SpiderRobot", "Spider Robot", [(40, 0, 28), (24, 0, 46)]),
+             ("vehicles/Tank", "Tank", [(44, 0, 42)])],
     pickups=[("pickups/M1911Ammo", "Pistol Rounds", [(28, 0, 6), (38, 0, 10), (32, 0, 16), (22, 0, 22),
                                                       (42, 0, 22), (28, KEEP, 33), (20, 0, 46), (44, 0, 46),
                                                       (30, 0, 54)]),

@@ -34,6 +34,14 @@ float Pitch(Vector3 direction) {
 }
 }  // namespace
 
+Vector3 Place(const engine::Transform& enemy) {
+    if (const auto* c = enemy.gameObject()->GetComponentInChildren<engine::Collider>(); c && !c->isTrigger) {
+        const engine::Bounds bounds = c->bounds();
+        return Vector3(bounds.center.x, bounds.min().y, bounds.center.z);
+    }
+    return enemy.position();
+}
+
 Vector3 AimPoint(const engine::Transform& enemy) {
     if (const auto* c = enemy.gameObject()->GetComponentInChildren<engine::Collider>(); c && !c->isTrigger)
         return c->bounds().center;
@@ -79,10 +87,10 @@ void ScriptedPlayer::Shoot(const engine::Transform* seen) {
 // Toward the target while it is out of sight or far, looking where it goes when nothing is in sight; away
 // from it while it is in sight and too near.
 void ScriptedPlayer::Move(bool targetSeen) {
-    const float distance = target_ ? VectorMath::Distance(target_->position(), transform()->position()) : 0.f;
+    const float distance = target_ ? VectorMath::Distance(Place(*target_), transform()->position()) : 0.f;
     if (targetSeen && distance < retreatDistance) {
         path_.clear();
-        Walk(Flat(transform()->position() - target_->position()));
+        Walk(Flat(transform()->position() - Place(*target_)));
         return;
     }
     const bool far = target_ && (!targetSeen || distance > keepDistance);
@@ -103,7 +111,7 @@ engine::Transform* ScriptedPlayer::NearestEnemy(bool visibleOnly) const {
     for (int i = 0; i < enemies->childCount(); ++i) {
         engine::Transform* enemy = enemies->GetChild(i);
         if (!enemy->gameObject()->activeInHierarchy()) continue;
-        const float d = VectorMath::Distance(enemy->position(), transform()->position());
+        const float d = VectorMath::Distance(Place(*enemy), transform()->position());
         if (d < bestDistance && (!visibleOnly || (d <= fireRange && Visible(*enemy)))) best = enemy, bestDistance = d;
     }
     return best;
@@ -115,9 +123,9 @@ engine::Transform* ScriptedPlayer::EnemyToShoot() const {
     if (switchMargin <= 0.f || !nearest || !aimed || aimed == nearest || !aimed->gameObject()->activeInHierarchy())
         return nearest;
     const Vector3 here = transform()->position();
-    const float aimedDistance = VectorMath::Distance(aimed->position(), here);
+    const float aimedDistance = VectorMath::Distance(Place(*aimed), here);
     if (aimedDistance > fireRange || !Visible(*aimed)) return nearest;
-    return VectorMath::Distance(nearest->position(), here) + switchMargin < aimedDistance ? nearest : aimed;
+    return VectorMath::Distance(Place(*nearest), here) + switchMargin < aimedDistance ? nearest : aimed;
 }
 
 bool ScriptedPlayer::Visible(const engine::Transform& enemy) const {
@@ -136,13 +144,13 @@ Vector3 ScriptedPlayer::NextCorner(const engine::Transform& enemy) {
     if (path_.empty() || ++pathAge_ >= kPathFrames) {
         engine::NavMeshPath path;
         path_.clear();
-        if (engine::NavMesh::CalculatePath(feet, enemy.position(), engine::NavMesh::AllAreas, path))
+        if (engine::NavMesh::CalculatePath(feet, Place(enemy), engine::NavMesh::AllAreas, path))
             path_ = path.corners();
         corner_ = 1;
         pathAge_ = 0;
     }
     while (corner_ < path_.size() && VectorMath::Magnitude(Flat(path_[corner_] - feet)) < cornerReached) ++corner_;
-    return corner_ < path_.size() ? path_[corner_] : enemy.position();
+    return corner_ < path_.size() ? path_[corner_] : Place(enemy);
 }
 
 float ScriptedPlayer::Aim(Vector3 point) {

@@ -73,6 +73,10 @@ private:
     float stillFor_ = 0.f, backingOff_ = 0.f, sinceDraw_ = 0.f;
 };
 
+// Where an enemy stands: the foot of its collider, which moves with its body even where the enemy's own
+// object stays behind (a tank's hull drives off its root), else its object's position.
+engine::Vector3 Place(const engine::Transform& enemy);
+
 // Where to aim at an enemy: the middle of its collider, else a body height above its feet.
 engine::Vector3 AimPoint(const engine::Transform& enemy);
 

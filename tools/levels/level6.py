@@ -42,7 +42,7 @@ def walls():
 def sandbags():
     # Waist-high lines on the plateau's south edge and across the plain.
     spots = [([22, PLATEAU, 25], [30, PLATEAU + 1.5, 26]), ([34, PLATEAU, 25], [42, PLATEAU + 1.5, 26]),
-             ([8, 0, 12], [16, 1.5, 13]), ([30, 0, 10], [36, 1.5, 11]), ([48, 0, 12], [56, 1.5, 13]),
+             ([8, 0, 12], [16, 1.5, 13]), ([24, 0, 10], [30, 1.5, 11]), ([48, 0, 12], [56, 1.5, 13]),
              ([26, PLATEAU, 52], [38, PLATEAU + 1.5, 53])]
     return [box(lo, hi, DIRT) for lo, hi in spots]
 
@@ -62,9 +62,9 @@ LEVEL = Level(
     geometry=[("Ground", "Dirt", ground()), ("Walls", "Stone", walls()), ("Sandbags", "Dirt", sandbags()),
               ("Headquarters", "Metal", headquarters()), ("Crates", "Wood", crates())],
     player=((32, 1.1, 3), 0),
-    enemies=[("enemies/Soldier", "Soldier", [(12, 0, 16), (52, 0, 16), (30, PLATEAU, 44), (26, PLATEAU, 28),
-                                             (38, PLATEAU, 28), (16, BUNKER, 31), (48, BUNKER, 31),
-                                             (36, PLATEAU, 45), (20, PLATEAU, 54), (46, PLATEAU, 54)]),
+    enemies=[("enemies/Soldier", "Soldier", [(12, 0, 16), (30, PLATEAU, 44), (26, PLATEAU, 28), (16, BUNKER, 31),
+                                             (48, BUNKER, 31), (36, PLATEAU, 45), (20, PLATEAU, 54),
+                                             (46, PLATEAU, 54)]),
              ("enemies/SpiderWalker", "Spider", [(6, 0, 40)]),
              ("enemies/SpiderRobot", "Spider Robot", [(58, 0, 40), (28, PLATEAU, 38)]),
              ("vehicles/Tank", "Tank", [(50, PLATEAU, 50)]),
@@ -75,8 +75,8 @@ LEVEL = Level(
              ("pickups/AK47Pickup", "Rifle", [(28, 0, 4)]),
              ("pickups/AK47Ammo", "Rifle Rounds", [(34, PLATEAU, 36), (10, 0, 30)]),
              ("pickups/ShotgunAmmo", "Shells", [(54, PLATEAU, 40)])],
-    heal_zones=[(32, PLATEAU + 1, 46), (4, 1, 20), (60, 1, 20)],
-    barrels=[(22, PLATEAU, 27), (42, PLATEAU, 27), (33, 0, 12), (30, PLATEAU, 50)],
+    heal_zones=[(32, PLATEAU + 1, 46), (22, PLATEAU + 1, 33), (42, PLATEAU + 1, 33), (4, 1, 20), (60, 1, 20)],
+    barrels=[(22, PLATEAU, 27), (42, PLATEAU, 27), (27, 0, 12), (30, PLATEAU, 50)],
     mines=[(4, 0, 60), (60, 0, 60), (60, 0, 36)],
     sun=((30, 150, 0), "#9FB4E6", 0.6),
     sky=("#2A3247", "#0E1324", "#5A6480"),

@@ -6,27 +6,21 @@
 
 #include "engine/content/content.h"
 #include "engine/core/game_object.h"
-#include "engine/core/runtime.h"
-#include "engine/core/scene_manager.h"
 #include "engine/core/transform.h"
-#include "engine/render/camera.h"
 #include "engine/services/files.h"
 #include "engine/services/player_prefs.h"
 #include "engine/services/preference_store.h"
-#include "engine/ui/rect_transform.h"
 #include "game/core/data.h"
 #include "game/core/locator.h"
-#include "game/core/scene_management.h"
 #include "game/frontend/level_selected.h"
 #include "game/frontend/new_level_select_manager.h"
-#include "game/frontend/ui_manager.h"
 #include "game/level/enemy_counter.h"
 #include "game/level/point_system_manager.h"
 #include "game/level/result_screen_controller.h"
 #include "game/level/time_manager.h"
 #include "game/player/fps_player.h"
-#include "game/player/fps_rigid_body_walker.h"
 #include "tests/engine/services/temp_folder.h"
+#include "tests/scenarios/level_run.h"
 #include "tests/support/scripted_player.h"
 
 using namespace engine;
@@ -48,61 +42,13 @@ constexpr LevelPlan kPlans[] = {
 
 std::string Level(int n) { return "Level" + std::to_string(n); }
 
-RuntimeOptions InFolder(const std::string& dataDir) {
-    RuntimeOptions options;
-    options.dataDir = dataDir;
-    return options;
-}
-
-// One game from the splash on, in a data folder of its own, worked with the mouse as a person would.
-struct Game {
-    explicit Game(const std::string& dataDir) : rt(InFolder(dataDir)) {
-        std::string error;
-        EXPECT_TRUE(Content::Install(error)) << error;
-    }
-
-    void Boot() { SceneManager::LoadScene(0); }
-    void Click(Transform* ui) { test_support::ClickAt(rt, static_cast<RectTransform*>(ui)->worldRect().center()); }
-    static bool In(const std::string& scene) { return game::SceneManagement::Name() == scene; }
-    static Transform* Ui(const char* path) { return game::UIManager::instance()->transform()->Find(path); }
-    static Transform* LevelSelect(const std::string& path) {
-        return GameObject::Find("LevelSelect")->transform()->Find(path);
-    }
-
-    bool ReachLevelSelect() {
-        if (!rt.RunUntil([] { return In("Menu"); }, 5.f)) return false;
-        rt.RunFrames(2);
-        Click(Ui("MenuCanvas/Play"));
-        if (!rt.RunUntil([] { return In("LevelSelect"); }, 2.f)) return false;
-        rt.RunFrames(2);
-        return true;
-    }
-
-    // Level n's platform on the map, easy, Start, and through the loading screen.
-    bool StartLevel(int n) {
-        const Vector3 platform =
-            LevelSelect("Map/Platform" + std::to_string(n))->position() + Vector3(0.f, 0.5f, 0.f);
-        const Vector3 screen = Camera::main()->WorldToScreenPoint(platform);
-        test_support::ClickAt(rt, Vector2(screen.x, screen.y));
-        rt.RunSeconds(1.f);
-        Click(LevelSelect("Canvas/InfoPanel/Difficulty/Easy"));
-        Click(LevelSelect("Canvas/InfoPanel/Start"));
-        const std::string name = Level(n);
-        return rt.RunUntil([&] { return In(name) && !Ui("LoadingCanvas")->gameObject()->activeSelf(); }, 10.f);
-    }
-
-    Transform* Enemies() const {
-        engine::Behaviour* manager = game::Locator::GetByTypeName("EnemyManager");
-        return manager ? manager->transform() : nullptr;
-    }
+// A game run toward the later levels: the player's scripted stand-in is tuned for their spiders, crowds,
+// corridors and tank.
+struct Game : scenario::LevelRun {
+    using LevelRun::LevelRun;
 
     void AddScriptedPlayer(bool rifle) {
-        auto* walker = game::Locator::Get<game::FPSRigidBodyWalker>();
-        auto* bot = walker->gameObject()->AddComponent<test_support::ScriptedPlayer>();
-        bot->enemies = Ref<Transform>(Enemies());
-        bot->eye = Ref<Transform>(Camera::main()->transform());
-        // The later levels' spiders, crowds and corridors: keep off a spider, stay on one soldier, and take
-        // corners close.
+        test_support::ScriptedPlayer* bot = LevelRun::AddScriptedPlayer();
         bot->retreatDistance = 4.5f;
         bot->switchMargin = 2.f;
         bot->cornerReached = 0.3f;
@@ -111,8 +57,6 @@ struct Game {
             bot->fireRange = 45.f;
         }
     }
-
-    Runtime rt;
 };
 
 // What a won run showed.
@@ -132,10 +76,11 @@ struct Outcome {
 // its "Next".
 Outcome PlayLevel(int n, const std::string& dataDir) {
     Outcome out;
-    Game g(dataDir);
-    for (int earlier = 2; earlier <= n; ++earlier) PlayerPrefs::SetInt("levelUnlocked" + std::to_string(earlier), 1);
-    if (kPlans[n - 1].rifle) game::Data::WeaponUnlocked(game::WeaponID::AK47, true);
-    g.Boot();
+    Game g(dataDir, [n] {
+        for (int earlier = 2; earlier <= n; ++earlier)
+            PlayerPrefs::SetInt("levelUnlocked" + std::to_string(earlier), 1);
+        if (kPlans[n - 1].rifle) game::Data::WeaponUnlocked(game::WeaponID::AK47, true);
+    });
     if (!g.ReachLevelSelect() || !g.StartLevel(n)) {
         ADD_FAILURE() << "the level select never started " << Level(n);
         return out;

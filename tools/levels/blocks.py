@@ -269,6 +269,11 @@ class Level:
             "ridigBodyWalker": {"ref": "FPS Player/Player", "component": "FPSRigidBodyWalker"},
         }}
 
+    def write(self, name, script):
+        """Writes content/scenes/<name>.json, or with --check compares it (see write_or_check)."""
+        write_or_check(pathlib.Path(__file__).resolve().parents[2] / "content" / "scenes" / f"{name}.json",
+                       self.scene(), script)
+
     def scene(self):
         position, yaw = self.player
         return {"objects": [

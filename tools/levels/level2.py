@@ -5,12 +5,8 @@ warehouse and a hut, under a late-afternoon sun.
 Run it from anywhere after changing the layout: python3 tools/levels/level2.py (--check compares instead).
 The ground is 56 x 56 blocks with its top at height 0; boxes are low and high corners in whole blocks.
 """
-import pathlib
-
 from blocks import (DARK_STONE, DIRT, GRASS, METAL, STONE, WOOD, Level, box, crate_stacks, perimeter, rails, ramp,
-                    roof, room, write_or_check)
-
-SCENE = pathlib.Path(__file__).resolve().parents[2] / "content" / "scenes" / "Level2.json"
+                    roof, room)
 
 SIZE = 56
 
@@ -79,4 +75,4 @@ LEVEL = Level(
 )
 
 if __name__ == "__main__":
-    write_or_check(SCENE, LEVEL.scene(), __file__)
+    LEVEL.write("Level2", __file__)

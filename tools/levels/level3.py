@@ -5,12 +5,7 @@ topped buildings climbed by long ramps and joined by a bridge, at dusk.
 Run it from anywhere after changing the layout: python3 tools/levels/level3.py (--check compares instead).
 The yard is 60 x 60 blocks with its top at height 0; boxes are low and high corners in whole blocks.
 """
-import pathlib
-
-from blocks import (DARK_STONE, METAL, STONE, WOOD, Level, box, crate_stacks, perimeter, rails, ramp, roof, room,
-                    write_or_check)
-
-SCENE = pathlib.Path(__file__).resolve().parents[2] / "content" / "scenes" / "Level3.json"
+from blocks import DARK_STONE, METAL, STONE, Level, box, crate_stacks, perimeter, rails, ramp, roof, room
 
 SIZE = 60
 ROOFTOP = 3
@@ -82,4 +77,4 @@ LEVEL = Level(
 )
 
 if __name__ == "__main__":
-    write_or_check(SCENE, LEVEL.scene(), __file__)
+    LEVEL.write("Level3", __file__)

@@ -5,11 +5,7 @@ spurs that force a winding way north, with a ledge along each wall; a hot, dusty
 Run it from anywhere after changing the layout: python3 tools/levels/level4.py (--check compares instead).
 The gorge is 32 x 84 blocks with its floor's top at height 0; boxes are low and high corners in whole blocks.
 """
-import pathlib
-
-from blocks import DARK_STONE, DIRT, STONE, WOOD, Level, box, crate_stacks, perimeter, rails, ramp, write_or_check
-
-SCENE = pathlib.Path(__file__).resolve().parents[2] / "content" / "scenes" / "Level4.json"
+from blocks import DARK_STONE, DIRT, STONE, Level, box, crate_stacks, perimeter, rails, ramp
 
 WIDTH, LENGTH = 32, 84
 CLIFF = 8
@@ -71,4 +67,4 @@ LEVEL = Level(
 )
 
 if __name__ == "__main__":
-    write_or_check(SCENE, LEVEL.scene(), __file__)
+    LEVEL.write("Level4", __file__)

@@ -5,12 +5,7 @@ around a bailey, a raised keep in its middle, and open ground outside, under a g
 Run it from anywhere after changing the layout: python3 tools/levels/level5.py (--check compares instead).
 The ground is 64 x 64 blocks with its top at height 0; boxes are low and high corners in whole blocks.
 """
-import pathlib
-
-from blocks import (DARK_STONE, GRASS, STONE, WOOD, Level, box, crate_stacks, perimeter, rails, ramp,
-                    write_or_check)
-
-SCENE = pathlib.Path(__file__).resolve().parents[2] / "content" / "scenes" / "Level5.json"
+from blocks import DARK_STONE, GRASS, STONE, Level, box, crate_stacks, perimeter, rails, ramp
 
 SIZE = 64
 CURTAIN = 5
@@ -74,4 +69,4 @@ LEVEL = Level(
 )
 
 if __name__ == "__main__":
-    write_or_check(SCENE, LEVEL.scene(), __file__)
+    LEVEL.write("Level5", __file__)

@@ -5,12 +5,7 @@ lines, with a headquarters hall and two bunkers whose tops are firing platforms,
 Run it from anywhere after changing the layout: python3 tools/levels/level6.py (--check compares instead).
 The plain is 64 x 64 blocks with its top at height 0; boxes are low and high corners in whole blocks.
 """
-import pathlib
-
-from blocks import (DARK_STONE, DIRT, METAL, STONE, WOOD, Level, box, crate_stacks, perimeter, rails, ramp, roof,
-                    room, write_or_check)
-
-SCENE = pathlib.Path(__file__).resolve().parents[2] / "content" / "scenes" / "Level6.json"
+from blocks import DARK_STONE, DIRT, METAL, STONE, Level, box, crate_stacks, perimeter, rails, ramp, roof, room
 
 SIZE = 64
 PLATEAU = 1
@@ -87,4 +82,4 @@ LEVEL = Level(
 )
 
 if __name__ == "__main__":
-    write_or_check(SCENE, LEVEL.scene(), __file__)
+    LEVEL.write("Level6", __file__)

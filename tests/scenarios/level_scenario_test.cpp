@@ -93,8 +93,9 @@ Outcome PlayLevel(int n, const std::string& dataDir) {
     out.enemies = enemies->childCount();
     out.enemiesToDefeat = game::TimeManager::Instance()->Enemies(n - 1);
     auto* player = game::Locator::Get<game::FPSPlayer>();
-    g.AddScriptedPlayer(kPlans[n - 1].rifle);
-    g.rt.RunUntil([&] { return enemies->childCount() == 0 || player->hitPoints <= 0.f; }, kPlans[n - 1].maxFightSeconds);
+    const LevelPlan& plan = kPlans[n - 1];
+    g.AddScriptedPlayer(plan.rifle);
+    g.rt.RunUntil([&] { return enemies->childCount() == 0 || player->hitPoints <= 0.f; }, plan.maxFightSeconds);
     out.won = enemies->childCount() == 0 && player->hitPoints > 0.f;
     if (!out.won) {
         std::string left;
@@ -104,7 +105,8 @@ Outcome PlayLevel(int n, const std::string& dataDir) {
     }
     auto* points = game::Locator::Get<game::PointSystemManager>();
     const Ref<game::ResultScreenController> screen = points->resultScreen;
-    if (!g.rt.RunUntil([&] { return screen->gameObject()->activeSelf(); }, 2.f * game::EnemyCounter::kResultScreenDelay)) {
+    const float resultWithin = 2.f * game::EnemyCounter::kResultScreenDelay;
+    if (!g.rt.RunUntil([&] { return screen->gameObject()->activeSelf(); }, resultWithin)) {
         ADD_FAILURE() << "no result screen";
         return out;
     }
@@ -122,7 +124,8 @@ Outcome PlayLevel(int n, const std::string& dataDir) {
     g.Click(screen->transform()->Find("Buttons/Next"));
     out.backOnLevelSelect = g.rt.RunUntil([] { return Game::In("LevelSelect"); }, 5.f);
     g.rt.RunFrames(2);
-    if (auto text = Files::ReadAll(dataDir + "/" + PreferenceStore::kFileName)) out.saved = PreferenceStore::Parse(*text);
+    if (auto text = Files::ReadAll(dataDir + "/" + PreferenceStore::kFileName))
+        out.saved = PreferenceStore::Parse(*text);
     if (auto* map = game::NewLevelSelectManager::instance()) {
         for (const auto& platform : map->levelsInScene) out.platformsLocked.push_back(platform->GetState());
         for (const auto& unlock : map->unlockedAnimations) out.unlockPlayed |= unlock->activeSelf();

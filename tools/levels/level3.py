@@ -27,7 +27,8 @@ def walls():
     blocks = perimeter(SIZE, SIZE, 5, STONE)
     blocks += rails(12, 15, 18, 30, 4, STONE) + rails(45, 48, 56, 44, 4, STONE)
     # Parapets on the rooftops' far edges.
-    blocks += [box([8, ROOFTOP, 41], [22, ROOFTOP + 1, 42], STONE), box([53, ROOFTOP, 30], [54, ROOFTOP + 1, 44], STONE)]
+    blocks += [box([8, ROOFTOP, 41], [22, ROOFTOP + 1, 42], STONE),
+               box([53, ROOFTOP, 30], [54, ROOFTOP + 1, 44], STONE)]
     # Sandbag-high walls across the yard.
     blocks += [box([24, 0, 22], [31, 1.5, 23], STONE), box([6, 0, 12], [7, 1.5, 20], STONE),
                box([30, 0, 48], [36, 1.5, 49], STONE)]

@@ -6,6 +6,7 @@
 
 #include "engine/content/content.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/transform.h"
@@ -37,11 +38,12 @@ std::set<const Behaviour*> Listed(const std::vector<Ref<Behaviour>>& list) {
     return found;
 }
 
-// Every level scene, loaded after the menu as the game does: it loads without a content error, its balance
-// lists name exactly the level's ammunition pickups, enemy guns and enemy health, its goals count its enemies,
-// and the navigation mesh carries the player from the start to every enemy.
+// Every level scene, loaded after the menu as the game does: it loads without a content or logged error, its
+// balance lists name exactly the level's ammunition pickups, enemy guns and enemy health, its goals count its
+// enemies, and the navigation mesh carries the player from the start to every enemy.
 TEST(LevelScenes, BalanceListsGoalsAndNavigationMatchEachLevel) {
     Runtime rt;
+    LogCapture log;
     std::string error;
     ASSERT_TRUE(Content::Install(error)) << error;
     SceneManager::LoadScene(0);
@@ -53,6 +55,7 @@ TEST(LevelScenes, BalanceListsGoalsAndNavigationMatchEachLevel) {
         rt.RunFrames(2);
         ASSERT_EQ(game::SceneManagement::Name(), name);
         EXPECT_EQ(Content::errorCount(), 0);
+        EXPECT_EQ(log.Count(LogType::Error), 0);
 
         auto* balance = Object::FindObjectOfType<game::LevelBalanceManager>();
         ASSERT_NE(balance, nullptr);

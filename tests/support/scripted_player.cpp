@@ -32,19 +32,24 @@ Vector3 Flat(Vector3 v) { return Vector3(v.x, 0.f, v.z); }
 float Pitch(Vector3 direction) {
     return std::asin(std::clamp(VectorMath::Normalize(direction).y, -1.f, 1.f)) * 57.29578f;
 }
+
+// The enemy's solid collider, or null.
+const engine::Collider* Body(const engine::Transform& enemy) {
+    const auto* c = enemy.gameObject()->GetComponentInChildren<engine::Collider>();
+    return c && !c->isTrigger ? c : nullptr;
+}
 }  // namespace
 
 Vector3 Place(const engine::Transform& enemy) {
-    if (const auto* c = enemy.gameObject()->GetComponentInChildren<engine::Collider>(); c && !c->isTrigger) {
-        const engine::Bounds bounds = c->bounds();
+    if (const engine::Collider* body = Body(enemy)) {
+        const engine::Bounds bounds = body->bounds();
         return Vector3(bounds.center.x, bounds.min().y, bounds.center.z);
     }
     return enemy.position();
 }
 
 Vector3 AimPoint(const engine::Transform& enemy) {
-    if (const auto* c = enemy.gameObject()->GetComponentInChildren<engine::Collider>(); c && !c->isTrigger)
-        return c->bounds().center;
+    if (const engine::Collider* body = Body(enemy)) return body->bounds().center;
     return enemy.position() + Vector3(0.f, 1.2f, 0.f);
 }
 

@@ -23,11 +23,11 @@ public:
     engine::Ref<engine::Transform> eye;      // the player's camera
     engine::Ref<engine::Transform> pickup;   // walked over first while it lies there, before any enemy
     float fireRange = 30.f;
-    float keepDistance = 7.f;    // walks on toward a visible enemy farther than this
+    float keepDistance = 7.f;     // walks on toward a visible enemy farther than this
     float retreatDistance = 0.f;  // backs away from a visible enemy nearer than this, still shooting
     float switchMargin = 0.f;     // another enemy in sight must be this much nearer to take over the aim
     float cornerReached = 0.6f;   // how near a corner of the way counts as reached
-    float aimTolerance = 3.f;    // degrees off the target that still fire
+    float aimTolerance = 3.f;     // degrees off the target that still fire
     float turnShare = 0.25f;     // of the aim error turned each frame; the look smooths on top of it
     int sightMask = ~((1 << 2) | (1 << 11));  // everything but Ignore Raycast and the player's own layer
     engine::KeyCode weaponKey = engine::KeyCode::Alpha2;  // the pistol, tapped now and then in case it is not out

@@ -31,6 +31,7 @@
 #include "game/player/stats.h"
 #include "game/weapons/ammo_pickup_c17.h"
 #include "tests/engine/services/temp_folder.h"
+#include "tests/scenarios/level_run.h"
 #include "tests/support/scripted_player.h"
 
 using namespace engine;
@@ -40,56 +41,12 @@ namespace {
 constexpr float kMaxFightSeconds = 240.f;
 constexpr float kCountUpSeconds = 6.f;  // the result screen's parts count up, then the total
 
-RuntimeOptions InFolder(const std::string& dataDir) {
-    RuntimeOptions options;
-    options.dataDir = dataDir;
-    return options;
-}
-
 // One game from the splash on, in a data folder of its own, worked with the mouse as a person would.
-struct Game {
-    explicit Game(const std::string& dataDir) : rt(InFolder(dataDir)) {
-        std::string error;
-        EXPECT_TRUE(Content::Install(error)) << error;
-        SceneManager::LoadScene(0);
-    }
-
-    void Click(Transform* ui) { test_support::ClickAt(rt, static_cast<RectTransform*>(ui)->worldRect().center()); }
-    static bool In(const char* scene) { return game::SceneManagement::Name() == scene; }
-    static Transform* Ui(const char* path) { return game::UIManager::instance()->transform()->Find(path); }
-    static Transform* LevelSelect(const char* path) {
-        return GameObject::Find("LevelSelect")->transform()->Find(path);
-    }
+struct Game : scenario::LevelRun {
+    using LevelRun::LevelRun;
 
     // Splash, menu, Play, the first platform of the level select, Start, and through the loading screen.
-    bool ReachLevel1() {
-        if (!rt.RunUntil([] { return In("Menu"); }, 5.f)) return false;
-        rt.RunFrames(2);
-        Click(Ui("MenuCanvas/Play"));
-        if (!rt.RunUntil([] { return In("LevelSelect"); }, 2.f)) return false;
-        rt.RunFrames(2);
-        const Vector3 platform = LevelSelect("Map/Platform1")->position() + Vector3(0.f, 0.5f, 0.f);
-        const Vector3 screen = Camera::main()->WorldToScreenPoint(platform);
-        test_support::ClickAt(rt, Vector2(screen.x, screen.y));
-        rt.RunSeconds(1.f);
-        Click(LevelSelect("Canvas/InfoPanel/Difficulty/Easy"));
-        Click(LevelSelect("Canvas/InfoPanel/Start"));
-        return rt.RunUntil([] { return In("Level1") && !Ui("LoadingCanvas")->gameObject()->activeSelf(); }, 10.f);
-    }
-
-    Transform* Enemies() const {
-        engine::Behaviour* manager = game::Locator::GetByTypeName("EnemyManager");
-        return manager ? manager->transform() : nullptr;
-    }
-
-    void AddScriptedPlayer() {
-        auto* walker = game::Locator::Get<game::FPSRigidBodyWalker>();
-        auto* bot = walker->gameObject()->AddComponent<test_support::ScriptedPlayer>();
-        bot->enemies = Ref<Transform>(Enemies());
-        bot->eye = Ref<Transform>(Camera::main()->transform());
-    }
-
-    Runtime rt;
+    bool ReachLevel1() { return ReachLevelSelect() && StartLevel(1); }
 };
 
 // What a won run showed, for the checks and for comparing runs.

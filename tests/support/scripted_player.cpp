@@ -21,7 +21,6 @@ using engine::VectorMath;
 
 const Vector3 kUp(0.f, 1.f, 0.f);
 constexpr float kPixelsPerDegree = 2.5f;  // the mouse axis's 0.1 times the look's default sensitivity of 4
-constexpr float kCornerReached = 0.6f;
 constexpr int kPathFrames = 15;           // a path is worked out again this often
 constexpr float kStuckSeconds = 1.f;
 constexpr float kBackOffSeconds = 0.5f;
@@ -33,11 +32,24 @@ Vector3 Flat(Vector3 v) { return Vector3(v.x, 0.f, v.z); }
 float Pitch(Vector3 direction) {
     return std::asin(std::clamp(VectorMath::Normalize(direction).y, -1.f, 1.f)) * 57.29578f;
 }
+
+// The enemy's solid collider, or null.
+const engine::Collider* Body(const engine::Transform& enemy) {
+    const auto* c = enemy.gameObject()->GetComponentInChildren<engine::Collider>();
+    return c && !c->isTrigger ? c : nullptr;
+}
 }  // namespace
 
+Vector3 Place(const engine::Transform& enemy) {
+    if (const engine::Collider* body = Body(enemy)) {
+        const engine::Bounds bounds = body->bounds();
+        return Vector3(bounds.center.x, bounds.min().y, bounds.center.z);
+    }
+    return enemy.position();
+}
+
 Vector3 AimPoint(const engine::Transform& enemy) {
-    if (const auto* c = enemy.gameObject()->GetComponentInChildren<engine::Collider>(); c && !c->isTrigger)
-        return c->bounds().center;
+    if (const engine::Collider* body = Body(enemy)) return body->bounds().center;
     return enemy.position() + Vector3(0.f, 1.2f, 0.f);
 }
 
@@ -59,7 +71,7 @@ void ScriptedPlayer::Update() {
     }
     if (!enemies || !eye) return;
     KeepWeaponOut();
-    engine::Transform* seen = NearestEnemy(true);
+    engine::Transform* seen = EnemyToShoot();
     target_ = engine::Ref<engine::Transform>(seen ? seen : NearestEnemy(false));
     Shoot(seen);
     Move(seen != nullptr);
@@ -77,10 +89,16 @@ void ScriptedPlayer::Shoot(const engine::Transform* seen) {
     Hold(kFire, seen && Aim(AimPoint(*seen)) <= aimTolerance && pull);
 }
 
-// Toward the target while it is out of sight or far, looking where it goes when nothing is in sight.
+// Toward the target while it is out of sight or far, looking where it goes when nothing is in sight; away
+// from it while it is in sight and too near.
 void ScriptedPlayer::Move(bool targetSeen) {
-    const bool far = target_ && (!targetSeen ||
-                                 VectorMath::Distance(target_->position(), transform()->position()) > keepDistance);
+    const float distance = target_ ? VectorMath::Distance(Place(*target_), transform()->position()) : 0.f;
+    if (targetSeen && distance < retreatDistance) {
+        path_.clear();
+        Walk(Flat(transform()->position() - Place(*target_)));
+        return;
+    }
+    const bool far = target_ && (!targetSeen || distance > keepDistance);
     if (!far) {
         path_.clear();
         Walk(Vector3(0.f));
@@ -98,10 +116,21 @@ engine::Transform* ScriptedPlayer::NearestEnemy(bool visibleOnly) const {
     for (int i = 0; i < enemies->childCount(); ++i) {
         engine::Transform* enemy = enemies->GetChild(i);
         if (!enemy->gameObject()->activeInHierarchy()) continue;
-        const float d = VectorMath::Distance(enemy->position(), transform()->position());
+        const float d = VectorMath::Distance(Place(*enemy), transform()->position());
         if (d < bestDistance && (!visibleOnly || (d <= fireRange && Visible(*enemy)))) best = enemy, bestDistance = d;
     }
     return best;
+}
+
+engine::Transform* ScriptedPlayer::EnemyToShoot() const {
+    engine::Transform* nearest = NearestEnemy(true);
+    engine::Transform* aimed = target_.get();
+    if (switchMargin <= 0.f || !nearest || !aimed || aimed == nearest || !aimed->gameObject()->activeInHierarchy())
+        return nearest;
+    const Vector3 here = transform()->position();
+    const float aimedDistance = VectorMath::Distance(Place(*aimed), here);
+    if (aimedDistance > fireRange || !Visible(*aimed)) return nearest;
+    return VectorMath::Distance(Place(*nearest), here) + switchMargin < aimedDistance ? nearest : aimed;
 }
 
 bool ScriptedPlayer::Visible(const engine::Transform& enemy) const {
@@ -120,13 +149,13 @@ Vector3 ScriptedPlayer::NextCorner(const engine::Transform& enemy) {
     if (path_.empty() || ++pathAge_ >= kPathFrames) {
         engine::NavMeshPath path;
         path_.clear();
-        if (engine::NavMesh::CalculatePath(feet, enemy.position(), engine::NavMesh::AllAreas, path))
+        if (engine::NavMesh::CalculatePath(feet, Place(enemy), engine::NavMesh::AllAreas, path))
             path_ = path.corners();
         corner_ = 1;
         pathAge_ = 0;
     }
-    while (corner_ < path_.size() && VectorMath::Magnitude(Flat(path_[corner_] - feet)) < kCornerReached) ++corner_;
-    return corner_ < path_.size() ? path_[corner_] : enemy.position();
+    while (corner_ < path_.size() && VectorMath::Magnitude(Flat(path_[corner_] - feet)) < cornerReached) ++corner_;
+    return corner_ < path_.size() ? path_[corner_] : Place(enemy);
 }
 
 float ScriptedPlayer::Aim(Vector3 point) {

@@ -52,9 +52,9 @@ def rails(x0, x1, z_foot, z_top, height, color):
     return [box([x0 - 1, 0, lo_z], [x0, height, hi_z], color), box([x1, 0, lo_z], [x1 + 1, height, hi_z], color)]
 
 
-def room(x0, z0, x1, z1, doors, color, height=3):
-    """Walls one block thick around [x0, x1] x [z0, z1], with doorways: (side, from, to) on the
-    'south' (z0), 'north' (z1), 'west' (x0) or 'east' (x1) wall, from and to along that wall."""
+def room(x0, z0, x1, z1, doors, color, height=3, base=0):
+    """Walls one block thick around [x0, x1] x [z0, z1], standing on height base, with doorways: (side, from,
+    to) on the 'south' (z0), 'north' (z1), 'west' (x0) or 'east' (x1) wall, from and to along that wall."""
     blocks = []
 
     def wall(side, a0, a1):
@@ -64,10 +64,10 @@ def room(x0, z0, x1, z1, doors, color, height=3):
             if f > start:
                 if side in ("south", "north"):
                     z = z0 if side == "south" else z1 - 1
-                    blocks.append(box([start, 0, z], [f, height, z + 1], color))
+                    blocks.append(box([start, base, z], [f, base + height, z + 1], color))
                 else:
                     x = x0 if side == "west" else x1 - 1
-                    blocks.append(box([x, 0, start], [x + 1, height, f], color))
+                    blocks.append(box([x, base, start], [x + 1, base + height, f], color))
             start = max(start, t)
 
     wall("south", x0, x1)
@@ -120,3 +120,171 @@ def write_or_check(path, doc, script):
         path.write_text(wanted)
     elif not path.exists() or path.read_text() != wanted:
         sys.exit(f"{path} is not what {pathlib.Path(script).name} writes: run it and commit the scene")
+
+
+def perimeter(size_x, size_z, height, color):
+    """The outer walls of a level whose floor spans [0, size_x] x [0, size_z]."""
+    return [
+        box([0, 0, 0], [size_x, height, 1], color),
+        box([0, 0, size_z - 1], [size_x, height, size_z], color),
+        box([0, 0, 1], [1, height, size_z - 1], color),
+        box([size_x - 1, 0, 1], [size_x, height, size_z - 1], color),
+    ]
+
+
+def roof(x0, z0, x1, z1, height, color):
+    """A flat roof half a block thick over [x0, x1] x [z0, z1]; nothing walks on it."""
+    return box([x0, height, z0], [x1, height + 0.5, z1], color, walkable=False)
+
+
+def crate_stacks(spots, color=WOOD):
+    """One-block crates at (x, z[, height in crates])."""
+    blocks = []
+    for spot in spots:
+        x, z, high = spot if len(spot) == 3 else (*spot, 1)
+        blocks += [box([x, y, z], [x + 1, y + 1, z + 1], color) for y in range(high)]
+    return blocks
+
+
+# What the balance changes on an enemy of each kind: the path of its gun below it (or None) and whether its
+# health is a Stats component.
+ENEMY_KINDS = {
+    "enemies/Soldier": ("Gun", True),
+    "enemies/SpiderWalker": (None, True),
+    "enemies/SpiderRobot": (None, True),
+    "vehicles/Tank": (None, False),
+    "vehicles/Drone": (None, False),
+}
+
+DRONE = "vehicles/Drone"
+DRONE_HEIGHT = 6  # its patrol points, at the height it cruises
+
+
+def drone_wiring(name):
+    """What a level writes into each drone it places: its patrol route, where its search points wait, the
+    player and the cube pool."""
+    return [
+        {"component": "FlyingMovementController", "fields": {
+            "waypointsList": [{"ref": f"Drone Routes/{name}/Point {k + 1}"} for k in range(2)],
+            "searchingWaypointsParent": {"ref": "Drone Routes/Search Area"},
+            "playerTransform": {"ref": "FPS Player/Player"}}},
+        {"component": "FlyingObjectStatesController", "fields": {
+            "cubeManager": {"ref": "CubePickupManager", "component": "CubePickupManager"}}},
+    ]
+
+
+class Level:
+    """The parts every level scene has: the player, the enemies under the enemy manager, the pickups, the heal
+    zones, the barrels and mines, the cube pool, the level flow with its balance lists, the sun and the fog.
+
+    enemies: (template, name prefix, [positions]); pickups: (template, name prefix, [positions]);
+    drone_routes: for each drone in order, the two ends of its patrol (x, z), flown at DRONE_HEIGHT;
+    sun: (rotation, colour, intensity); sky: (horizon and fog colour, overhead colour, ambient light);
+    fog: (start, end) in metres; lamps: (position, colour, range), at most three, as the renderer lights four
+    points and a muzzle flash takes one.
+    """
+
+    def __init__(self, geometry, player, enemies, pickups, heal_zones=(), barrels=(), mines=(),
+                 sun=((50, -30, 0), "#FFF4E0", 1.1), sky=("#BDD6EE", "#5C99ED", "#6B737F"), fog=(25, 110), lamps=(),
+                 drone_routes=()):
+        self.geometry, self.player, self.enemies, self.pickups = geometry, player, enemies, pickups
+        self.heal_zones, self.barrels, self.mines = heal_zones, barrels, mines
+        self.sun, self.sky, self.fog, self.lamps, self.drone_routes = sun, sky, fog, lamps, drone_routes
+
+    def enemy_names(self):
+        return [(template, f"{prefix}{i + 1}") for template, prefix, spots in self.enemies
+                for i in range(len(spots))]
+
+    def enemy_manager(self):
+        children = []
+        for template, prefix, spots in self.enemies:
+            for i, p in enumerate(spots):
+                enemy = {"template": template, "name": f"{prefix}{i + 1}", "position": list(p)}
+                if template == DRONE:
+                    enemy["overrides"] = drone_wiring(enemy["name"])
+                children.append(enemy)
+        return {"name": "EnemyManager", "components": [{"type": "EnemyManager"}], "children": children}
+
+    def drones(self):
+        names = [name for template, name in self.enemy_names() if template == DRONE]
+        if len(names) != len(self.drone_routes):
+            raise SystemExit(f"{len(names)} drones but {len(self.drone_routes)} drone routes")
+        routes = [{"name": name, "children": [{"name": f"Point {k + 1}", "position": [x, DRONE_HEIGHT, z]}
+                                              for k, (x, z) in enumerate(ends)]}
+                  for name, ends in zip(names, self.drone_routes)]
+        return [{"name": "Drone Routes", "children": routes + [{"name": "Search Area"}]}] if names else []
+
+    def pickup_names(self):
+        return [(template, f"{prefix} {i + 1}") for template, prefix, spots in self.pickups
+                for i in range(len(spots))]
+
+    def pickup_group(self):
+        children = [{"template": template, "name": f"{prefix} {i + 1}", "position": list(p)}
+                    for template, prefix, spots in self.pickups for i, p in enumerate(spots)]
+        return {"name": "Pickups", "children": children}
+
+    def hazards(self):
+        children = [{"template": "hazards/HealZone", "name": f"Heal Zone {i + 1}", "position": list(p)}
+                    for i, p in enumerate(self.heal_zones)]
+        children += [{"template": "hazards/ExplosiveBarrel", "name": f"Barrel {i + 1}", "position": list(p)}
+                     for i, p in enumerate(self.barrels)]
+        children += [{"template": "hazards/Mine", "name": f"Mine {i + 1}", "position": list(p)}
+                     for i, p in enumerate(self.mines)]
+        return {"name": "Hazards", "children": children}
+
+    def lighting(self):
+        # Light type 1: directional, 2: point.
+        rotation, color, intensity = self.sun
+        horizon, overhead, ambient = self.sky
+        fog_start, fog_end = self.fog
+        lights = [{"name": "Sun", "rotation": list(rotation),
+                   "components": [{"type": "Light", "fields": {"type": 1, "color": color, "intensity": intensity}}]}]
+        lights += [{"name": f"Lamp {i + 1}", "position": list(p),
+                    "components": [{"type": "Light", "fields": {"type": 2, "color": c, "range": r}}]}
+                   for i, (p, c, r) in enumerate(self.lamps)]
+        lights.append({"name": "Lighting", "components": [{"type": "SceneLighting", "fields": {"settings": {
+            "fog": True, "fogMode": 1, "fogColor": horizon, "fogStartDistance": fog_start,
+            "fogEndDistance": fog_end, "skyHorizonColor": horizon, "skyColor": overhead, "ambientLight": ambient}}}]})
+        return lights
+
+    def balance(self):
+        """Raises the ammunition pickups, the enemies' guns, their health and the walker's speeds by the balance
+        percentages before the level's first frame."""
+        guns, stats = [], []
+        for template, name in self.enemy_names():
+            gun, has_stats = ENEMY_KINDS[template]
+            if gun:
+                guns.append({"ref": f"EnemyManager/{name}/{gun}", "component": "EnemyWeapon"})
+            if has_stats:
+                stats.append({"ref": f"EnemyManager/{name}", "component": "Stats"})
+        ammo = [{"ref": f"Pickups/{name}", "component": "AmmoPickupC17"} for template, name in self.pickup_names()
+                if template.endswith("Ammo")]
+        return {"type": "LevelBalanceManager", "fields": {
+            "ammoPickupsParent": {"ref": "Pickups"},
+            "enemiesParent": {"ref": "EnemyManager"},
+            "FPSPlayer": {"ref": "FPS Player"},
+            "ammoPickupsC17": ammo,
+            "enemiesWeapon": guns,
+            "enemiesStats": stats,
+            "ridigBodyWalker": {"ref": "FPS Player/Player", "component": "FPSRigidBodyWalker"},
+        }}
+
+    def write(self, name, script):
+        """Writes content/scenes/<name>.json, or with --check compares it (see write_or_check)."""
+        write_or_check(pathlib.Path(__file__).resolve().parents[2] / "content" / "scenes" / f"{name}.json",
+                       self.scene(), script)
+
+    def scene(self):
+        position, yaw = self.player
+        return {"objects": [
+            {"name": "Geometry", "children": [block_world(name, tag, blocks) for name, tag, blocks in self.geometry]},
+            *self.lighting(),
+            {"template": "Player", "position": list(position), "rotation": [0, yaw, 0]},
+            self.enemy_manager(),
+            *self.drones(),
+            self.pickup_group(),
+            self.hazards(),
+            {"template": "CubePickupManager"},
+            {"name": "Level Flow", "components": [{"type": "LoadLevelAdditive"}, {"type": "EnemyCounter"},
+                                                  self.balance()]},
+        ]}

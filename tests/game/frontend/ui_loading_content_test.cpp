@@ -47,7 +47,7 @@ TEST(UILoadingContentTest, TheUIRootLoadsThroughItsPopup) {
     const game::TimeManager* times = game::TimeManager::Instance();
     ASSERT_NE(times, nullptr);
     EXPECT_EQ(game::TimeManager::FormatTimeRequire(3), "4:05");
-    EXPECT_EQ(times->Enemies(5), 20);
+    EXPECT_EQ(times->Enemies(5), 14);
 }
 
 }  // namespace

@@ -72,6 +72,7 @@ protected:
         ASSERT_TRUE(engine::Content::Install(error)) << error;
         game_test::NameAs<FakePlayer>("FPSPlayer");
         game_test::MakeRegistry();
+        engine::SceneManager::RegisterScene("Level3", [] {});  // a bare level: no player or enemies of its own
         engine::SceneManager::LoadScene("Level3");
         rt.RunFrames(1);
         player = GameObject::Create("Player")->AddComponent<FakePlayer>();

@@ -40,6 +40,7 @@ protected:
     void SetUp() override {
         game_test::NameAs<FakeEnemyManager>("EnemyManager");
         ShippedContentTest::SetUp();
+        engine::SceneManager::RegisterScene("Level2", [] {});  // a bare level: no player or enemies of its own
     }
 };
 

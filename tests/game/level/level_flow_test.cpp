@@ -43,6 +43,7 @@ TEST(LevelFlowTest, ALevelWonOnMediumEndsOnTheResultScreenAndNextGoesBackToTheLe
     ASSERT_NE(ui, nullptr);
     GameObject* popup = ui->loader->gameObject();
 
+    engine::SceneManager::RegisterScene("Level3", [] {});  // a bare level: no player or enemies of its own
     game::UIManager::LoadScene("Level3");
     ASSERT_TRUE(rt.RunUntil([&] { return game::SceneManagement::Name() == "Level3" && !popup->activeSelf(); }, 3.f));
     GameObject::Create("Player")->AddComponent<level_test::FakePlayer>();

@@ -39,6 +39,7 @@ protected:
         GameObject* launch = GameObject::Create("Launch");
         launch->AddComponent<game::LaunchController>();
         launch->AddComponent<game::DynamicDifficultyManager>();
+        engine::SceneManager::RegisterScene("Level3", [] {});  // a bare level: no player or enemies of its own
         engine::SceneManager::LoadScene("Level3");
         rt.RunFrames(1);
         player = GameObject::Create("Player")->AddComponent<level_test::FakePlayer>();

@@ -7,6 +7,7 @@
 #include "engine/content/content.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/math/vector_math.h"
 #include "engine/services/files.h"
 #include "engine/services/player_prefs.h"
 #include "engine/services/preference_store.h"
@@ -19,6 +20,7 @@
 #include "game/level/result_screen_controller.h"
 #include "game/level/time_manager.h"
 #include "game/player/fps_player.h"
+#include "game/player/heal_zone.h"
 #include "tests/engine/services/temp_folder.h"
 #include "tests/scenarios/level_run.h"
 #include "tests/support/scripted_player.h"
@@ -42,12 +44,31 @@ constexpr LevelPlan kPlans[] = {
 
 std::string Level(int n) { return "Level" + std::to_string(n); }
 
+// Like a person low on health, the scripted player makes for the nearest heal zone left and stands in it
+// until it is spent or the player is well again.
+constexpr float kLowHealth = 40.f, kWellAgain = 90.f;
+void SeekHealing(test_support::ScriptedPlayer& bot, const game::FPSPlayer& player) {
+    if (bot.pickup) {
+        if (player.hitPoints >= kWellAgain) bot.pickup = {};
+        return;
+    }
+    if (player.hitPoints >= kLowHealth) return;
+    const Vector3 here = player.transform()->position();
+    Transform* nearest = nullptr;
+    for (game::HealZone* zone : Object::FindObjectsOfType<game::HealZone>()) {
+        Transform* at = zone->transform();
+        if (!nearest || VectorMath::Distance(at->position(), here) < VectorMath::Distance(nearest->position(), here))
+            nearest = at;
+    }
+    bot.pickup = Ref<Transform>(nearest);
+}
+
 // A game run toward the later levels: the player's scripted stand-in is tuned for their spiders, crowds,
 // corridors and tank.
 struct Game : scenario::LevelRun {
     using LevelRun::LevelRun;
 
-    void AddScriptedPlayer(bool rifle) {
+    test_support::ScriptedPlayer* AddScriptedPlayer(bool rifle) {
         test_support::ScriptedPlayer* bot = LevelRun::AddScriptedPlayer();
         bot->retreatDistance = 4.5f;
         bot->switchMargin = 2.f;
@@ -56,6 +77,7 @@ struct Game : scenario::LevelRun {
             bot->weaponKey = KeyCode::Alpha3;
             bot->fireRange = 45.f;
         }
+        return bot;
     }
 };
 
@@ -94,8 +116,13 @@ Outcome PlayLevel(int n, const std::string& dataDir) {
     out.enemiesToDefeat = game::TimeManager::Instance()->Enemies(n - 1);
     auto* player = game::Locator::Get<game::FPSPlayer>();
     const LevelPlan& plan = kPlans[n - 1];
-    g.AddScriptedPlayer(plan.rifle);
-    g.rt.RunUntil([&] { return enemies->childCount() == 0 || player->hitPoints <= 0.f; }, plan.maxFightSeconds);
+    test_support::ScriptedPlayer* bot = g.AddScriptedPlayer(plan.rifle);
+    g.rt.RunUntil(
+        [&] {
+            SeekHealing(*bot, *player);
+            return enemies->childCount() == 0 || player->hitPoints <= 0.f;
+        },
+        plan.maxFightSeconds);
     out.won = enemies->childCount() == 0 && player->hitPoints > 0.f;
     if (!out.won) {
         std::string left;

@@ -152,11 +152,16 @@ ENEMY_KINDS = {
     "enemies/Soldier": ("Gun", True),
     "enemies/SpiderWalker": (None, True),
     "enemies/SpiderRobot": (None, True),
+    "enemies/WaypointSoldier": (None, False),
     "vehicles/Tank": (None, False),
     "vehicles/Drone": (None, False),
+    "vehicles/NPC-Helicopter": (None, False),
 }
 
+PATROL = "enemies/WaypointSoldier"  # placed by its route: its spot is the list of its way points on the ground
+
 DRONE = "vehicles/Drone"
+HELICOPTER = "vehicles/NPC-Helicopter"
 DRONE_HEIGHT = 6  # its patrol points, at the height it cruises
 
 
@@ -177,7 +182,9 @@ class Level:
     """The parts every level scene has: the player, the enemies under the enemy manager, the pickups, the heal
     zones, the barrels and mines, the cube pool, the level flow with its balance lists, the sun and the fog.
 
-    enemies: (template, name prefix, [positions]); pickups: (template, name prefix, [positions]);
+    enemies: (template, name prefix, [positions]), a way-point soldier's position being its route, the ground
+    points (x, y, z) it walks in their order and back, starting on the first; a helicopter's patrol, search and
+    figure-eight points come with it, centred on where it stands; pickups: (template, name prefix, [positions]);
     drone_routes: for each drone in order, the two ends of its patrol (x, z), flown at DRONE_HEIGHT;
     sun: (rotation, colour, intensity); sky: (horizon and fog colour, overhead colour, ambient light);
     fog: (start, end) in metres; lamps: (position, colour, range), at most three, as the renderer lights four
@@ -199,11 +206,33 @@ class Level:
         children = []
         for template, prefix, spots in self.enemies:
             for i, p in enumerate(spots):
-                enemy = {"template": template, "name": f"{prefix}{i + 1}", "position": list(p)}
+                name = f"{prefix}{i + 1}"
+                enemy = {"template": template, "name": name, "position": list(p[0] if template == PATROL else p)}
                 if template == DRONE:
-                    enemy["overrides"] = drone_wiring(enemy["name"])
+                    enemy["overrides"] = drone_wiring(name)
+                if template == PATROL:
+                    enemy["overrides"] = [{"component": "AI", "fields": {
+                        "firstWayPoint": {"ref": f"Way Points/{name}/Point 1", "component": "AutoWayPoint"}}}]
                 children.append(enemy)
         return {"name": "EnemyManager", "components": [{"type": "EnemyManager"}], "children": children}
+
+    def way_points(self):
+        """Each way-point soldier's route, its own group numbered from 1, the points at chest height."""
+        routes = [(f"{prefix}{i + 1}", route) for template, prefix, spots in self.enemies if template == PATROL
+                  for i, route in enumerate(spots)]
+        groups = [{"name": name, "children": [
+            {"template": "enemies/WaypointSoldierWayPoint", "name": f"Point {k + 1}", "position": [x, y + 1, z],
+             "overrides": [{"component": "AutoWayPoint", "fields": {"waypointGroup": g + 1, "waypointNumber": k + 1}}]}
+            for k, (x, y, z) in enumerate(route)]} for g, (name, route) in enumerate(routes)]
+        return [{"name": "Way Points", "children": groups}] if groups else []
+
+    def helicopter_points(self):
+        # One helicopter a level: it finds these by their name.
+        spots = [p for template, prefix, spots in self.enemies if template == HELICOPTER for p in spots]
+        if len(spots) > 1:
+            raise SystemExit("one helicopter a level: it finds its points by their name")
+        return [{"template": "vehicles/HelicopterAuxObjects", "name": "HelicopterAuxObjects",
+                 "position": list(p)} for p in spots]
 
     def drones(self):
         names = [name for template, name in self.enemy_names() if template == DRONE]
@@ -281,7 +310,9 @@ class Level:
             *self.lighting(),
             {"template": "Player", "position": list(position), "rotation": [0, yaw, 0]},
             self.enemy_manager(),
+            *self.way_points(),
             *self.drones(),
+            *self.helicopter_points(),
             self.pickup_group(),
             self.hazards(),
             {"template": "CubePickupManager"},

@@ -13,6 +13,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/raycast_hit.h"
 #include "game/vehicles/flying_object_animations.h"
+#include "game/vehicles/helicopter_bullet.h"
 #include "game/weapons/bullet_pooling.h"
 
 namespace game {
@@ -113,9 +114,7 @@ void FlyingObjectAttack::SetGunPitch(float degrees) {
 void FlyingObjectAttack::FireBullet() {
     engine::GameObject* bullet = bulletPooling ? bulletPooling->GetBullet() : nullptr;
     if (!bullet) return;
-    bullet->transform()->SetPositionAndRotation(bulletInstantiationTransform->position(),
-                                                bulletInstantiationTransform->rotation());
-    bullet->SetActive(true);
+    HelicopterBullet::Launch(*bullet, *bulletInstantiationTransform, *bulletPooling);
 }
 
 ENGINE_REGISTER_COMPONENT(FlyingObjectAttack);

@@ -96,13 +96,13 @@ void HelicopterSearch::Update() {
 void HelicopterSearch::HeadFor(bool next) {
     if (next) HelicopterRoute::GoToNext(navMeshAgent.get(), searchingWaypointsList, waypointsCounter);
     else HelicopterRoute::GoTo(navMeshAgent.get(), searchingWaypointsList, waypointsCounter);
-    if (navMeshAgent) engine::Debug::Log("Destination: " + Text(navMeshAgent->destination()), this);
+    if (navMeshAgent) engine::Debug::LogDebug("Destination: " + Text(navMeshAgent->destination()), this);
 }
 
 void HelicopterSearch::LookForPlayer() {
     if (!turretPointTransform || !playerTransform) return;
     if (!HelicopterAttack::SightRay(*turretPointTransform, *playerTransform, chaseDistance, layerMask, hit)) return;
-    engine::Debug::Log(hit.collider->tag(), this);
+    engine::Debug::LogDebug(hit.collider->tag(), this);
     if (hit.collider->CompareTag("Player") && helicopterStates) helicopterStates->FromSearchToChase();
 }
 

@@ -10,6 +10,7 @@
 #include "game/core/locator.h"
 #include "game/core/messages.h"
 #include "game/enemies/remove_body.h"
+#include "game/level/cube_pickup_manager.h"
 #include "game/level/dynamic_difficulty_manager.h"
 #include "game/player/named_fields.h"
 #include "game/player/power_up_levels.h"
@@ -29,7 +30,8 @@ float CurrentDifficulty() {
 }  // namespace
 
 void CharacterDamage::Reflect(engine::Reflection<CharacterDamage>& r) {
-    r.Field("hitPoints", &CharacterDamage::hitPoints)
+    r.Field("cubeManager", &CharacterDamage::cubeManager)
+        .Field("hitPoints", &CharacterDamage::hitPoints)
         .Field("deadReplacement", &CharacterDamage::deadReplacement)
         .Field("dieSound", &CharacterDamage::dieSound)
         .Field("notParent", &CharacterDamage::notParent)
@@ -41,6 +43,7 @@ engine::Vector3 CharacterDamage::position() const { return transform()->position
 
 void CharacterDamage::Start() {
     AIComponent = NamedFields::Find(gameObject(), "AI");
+    if (!cubeManager) cubeManager = Locator::Get<CubePickupManager>();
     baseHitPoints_ = hitPoints;
     difficulty_ = CurrentDifficulty();
     hitPoints = baseHitPoints_ * difficulty_;
@@ -82,6 +85,9 @@ engine::Routine CharacterDamage::FlashDamage() {
 
 void CharacterDamage::Die() {
     if (dieSound) engine::AudioSource::PlayClipAtPoint(dieSound, position());
+    if (cubeManager)
+        cubeManager->SpawnBlocks(position() + engine::kVectorUp,
+                                 m_SkinnedMeshRenderer ? m_SkinnedMeshRenderer->material() : nullptr);
     if (deadReplacement) LeaveBody();
     engine::Transform* parent = transform()->parent();
     Destroy(notParent && parent ? parent->gameObject() : gameObject());

@@ -16,10 +16,13 @@ class Transform;
 
 namespace game {
 
-// Hit points of a way-point soldier: scaled by the difficulty, flashing red on a hit, removed on death. A hit
-// makes its brain notice the player from three times as far.
+class CubePickupManager;
+
+// Hit points of a way-point soldier: scaled by the difficulty, flashing red on a hit, bursting into cubes and
+// removed on death. A hit makes its brain notice the player from three times as far.
 class CharacterDamage : public engine::Behaviour {
 public:
+    engine::Ref<CubePickupManager> cubeManager;  // the level's, found at start when unset
     engine::Ref<engine::Component> AIComponent;  // the way-point brain, found by its class name "AI"
     float hitPoints = 100.f;
     engine::Template deadReplacement;  // the ragdoll left where the soldier fell

@@ -20,6 +20,7 @@
 #include "game/player/fps_player.h"
 #include "game/vehicles/helicopter_damage.h"
 #include "game/vehicles/helicopter_states_controller.h"
+#include "tests/scenarios/yard_scenario.h"
 #include "tests/support/scripted_player.h"
 
 using namespace engine;
@@ -48,32 +49,12 @@ void BuildAirfield() {
                            enemies->transform());
 }
 
-int Heard(const std::string& clip) {
-    int n = 0;
-    for (const auto& e : AudioSystem::Current().events()) n += e.clip == clip;
-    return n;
-}
-
-struct HelicopterScenario : ::testing::Test {
-    Runtime rt;
-    game::FPSPlayer* player = nullptr;
-    game::EnemyManager* manager = nullptr;
+struct HelicopterScenario : YardScenario<game::HelicopterStatesController> {
     Ref<game::HelicopterStatesController> heli;
 
     void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(Content::Install(error)) << error;
-        game::Data::WeaponUnlocked(game::WeaponID::AK47, true);
-        SceneManager::RegisterScene("Airfield", BuildAirfield);
-        SceneManager::LoadScene("Airfield");
-        rt.RunFrames(2);
-        player = game::Locator::Get<game::FPSPlayer>();
-        manager = game::Locator::Get<game::EnemyManager>();
-        ASSERT_NE(player, nullptr);
-        ASSERT_NE(manager, nullptr);
-        ASSERT_EQ(manager->Children(), 1);
-        heli = manager->Item(0)->gameObject()->GetComponent<game::HelicopterStatesController>();
-        ASSERT_TRUE(heli);
+        LoadYard("Airfield", BuildAirfield);
+        heli = soldier;
         // A sturdy player, so the fight is watched to its end rather than to the save-me panel.
         player->hitPoints = player->maximumHitPoints = 400.f;
     }

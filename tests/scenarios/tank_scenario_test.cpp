@@ -31,6 +31,7 @@
 #include "game/vehicles/tank_state_controller.h"
 #include "game/weapons/player_weapons.h"
 #include "game/weapons/weapon.h"
+#include "tests/scenarios/yard_scenario.h"
 
 using namespace engine;
 
@@ -57,36 +58,17 @@ void BuildField() {
     Templates::Instantiate("CubePickupManager")->name = "CubePickupManager";
 }
 
-struct TankScenario : ::testing::Test {
-    Runtime rt;
+struct TankScenario : YardScenario<game::TankStateController> {
     ScriptedInput& in = Input::Scripted();
-    game::FPSPlayer* player = nullptr;
-    game::EnemyManager* manager = nullptr;
     GameObject* tank = nullptr;  // the object carrying the tank's components
 
     void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(Content::Install(error)) << error;
-        game::Data::WeaponUnlocked(game::WeaponID::AK47, true);
-        SceneManager::RegisterScene("Field", BuildField);
-        SceneManager::LoadScene("Field");
-        rt.RunFrames(2);
-        player = game::Locator::Get<game::FPSPlayer>();
-        manager = game::Locator::Get<game::EnemyManager>();
-        ASSERT_NE(player, nullptr);
-        ASSERT_NE(manager, nullptr);
-        ASSERT_EQ(manager->Children(), 1);
-        tank = manager->Item(0)->transform()->GetChild(1)->gameObject();
+        LoadYard("Field", BuildField);
+        tank = soldier->gameObject();
         player->hitPoints = player->maximumHitPoints = 1000.f;  // it stands in the open the whole time
     }
 
     game::TankStateController* States() const { return tank->GetComponent<game::TankStateController>(); }
-
-    static int Heard(const std::string& clip) {
-        int count = 0;
-        for (const auto& e : AudioSystem::Current().events()) count += e.clip == clip;
-        return count;
-    }
 
     // Keeps the camera on a point with the mouse, walks up to within closeTo of it and fires in short bursts
     // while on it, until done() holds.

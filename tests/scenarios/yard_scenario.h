@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/audio/audio_system.h"
 #include "engine/content/content.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
@@ -14,7 +15,7 @@
 #include "game/player/fps_player.h"
 
 // A yard built in code and loaded as a scene, the rifle unlocked: the player and one enemy, the enemy manager's
-// only child, whose brain or body is Soldier.
+// only child, whose brain or body is Soldier (on the child itself or below it).
 template <class Soldier>
 struct YardScenario : ::testing::Test {
     engine::Runtime rt;
@@ -34,7 +35,14 @@ struct YardScenario : ::testing::Test {
         ASSERT_NE(player, nullptr);
         ASSERT_NE(manager, nullptr);
         ASSERT_EQ(manager->Children(), 1);
-        soldier = manager->Item(0)->gameObject()->template GetComponent<Soldier>();
+        soldier = manager->Item(0)->gameObject()->template GetComponentInChildren<Soldier>();
         ASSERT_NE(soldier, nullptr);
+    }
+
+    // How often a clip has played so far.
+    static int Heard(const std::string& clip) {
+        int count = 0;
+        for (const auto& e : engine::AudioSystem::Current().events()) count += e.clip == clip;
+        return count;
     }
 };

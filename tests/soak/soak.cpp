@@ -103,7 +103,8 @@ void Soak::PlaySlice(const std::string& scene, double seconds) {
 
 void Soak::Collect(engine::LogCapture& log) {
     for (const engine::LogEntry& e : log.entries()) {
-        if (e.type == engine::LogType::Log || Expected(e.message)) continue;
+        const bool problem = e.type == engine::LogType::Warning || e.type == engine::LogType::Error;
+        if (!problem || Expected(e.message)) continue;
         std::string where = " [" + engine::SceneManager::GetActiveScene().name + ", frame " +
                             std::to_string(rt_->clock.frameCount) + "]";
         if (e.context) where = " on '" + e.context->name + "'" + where;

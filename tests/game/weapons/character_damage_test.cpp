@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/content/content.h"
+#include "engine/content/templates.h"
 #include "engine/core/game_object.h"
 #include "engine/render/material.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "game/core/messages.h"
+#include "game/level/cube_pickup_manager.h"
 #include "game/level/dynamic_difficulty_manager.h"
 #include "game/player/power_up_levels.h"
 #include "tests/game/core/core_test_support.h"
@@ -137,6 +140,24 @@ TEST(CharacterDamage, DeathRemovesTheSoldierOrItsParent) {
         EXPECT_FALSE(body);
         EXPECT_EQ(static_cast<bool>(squad), !notParent);
     }
+}
+
+TEST(CharacterDamage, DeathBurstsTheLevelsCubesAboveTheSoldier) {
+    Soldier w;
+    std::string error;
+    ASSERT_TRUE(engine::Content::Install(error)) << error;
+    auto* cubes = engine::Templates::Instantiate("CubePickupManager")->GetComponent<CubePickupManager>();
+    Locator::Add(cubes);
+    w.Start(50.f);
+    ASSERT_EQ(w.damage->cubeManager.get(), cubes);
+    w.Hit(60.f);
+    int active = 0;
+    for (engine::Transform* child : cubes->poolTransform->children())
+        if (child->gameObject()->activeSelf()) {
+            ++active;
+            EXPECT_GT(child->position().y, 0.5f);
+        }
+    EXPECT_EQ(active, CubePickupManager::CubesPerEnemy);
 }
 
 TEST(CharacterDamage, CopyTransformsRecursePairsChildrenByName) {

@@ -6,6 +6,7 @@
 
 #include "engine/content/content.h"
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/math/vector_math.h"
 #include "engine/services/files.h"
@@ -45,23 +46,32 @@ constexpr LevelPlan kPlans[] = {
 std::string Level(int n) { return "Level" + std::to_string(n); }
 
 // Like a person low on health, the scripted player makes for the nearest heal zone left and stands in it
-// until it is spent or the player is well again.
-constexpr float kLowHealth = 40.f, kWellAgain = 90.f;
-void SeekHealing(test_support::ScriptedPlayer& bot, const game::FPSPlayer& player) {
-    if (bot.pickup) {
-        if (player.hitPoints >= kWellAgain) bot.pickup = {};
-        return;
+// until it is spent or the player is well again; shot there harder than it heals, it fights on for a while.
+struct Medic {
+    static constexpr float kLowHealth = 40.f, kWellAgain = 90.f, kPinnedDown = 15.f, kFightOnSeconds = 15.f;
+    float setOffAt = 0.f;  // the health when it made for the zone
+    float fightOnUntil = 0.f;
+
+    void Look(test_support::ScriptedPlayer& bot, const game::FPSPlayer& player) {
+        const float now = static_cast<float>(Time::time());
+        if (bot.pickup) {
+            if (player.hitPoints >= kWellAgain) bot.pickup = {};
+            if (player.hitPoints < setOffAt - kPinnedDown) bot.pickup = {}, fightOnUntil = now + kFightOnSeconds;
+            return;
+        }
+        if (player.hitPoints >= kLowHealth || now < fightOnUntil) return;
+        const Vector3 here = player.transform()->position();
+        Transform* nearest = nullptr;
+        for (game::HealZone* zone : Object::FindObjectsOfType<game::HealZone>()) {
+            Transform* at = zone->transform();
+            if (!nearest ||
+                VectorMath::Distance(at->position(), here) < VectorMath::Distance(nearest->position(), here))
+                nearest = at;
+        }
+        bot.pickup = Ref<Transform>(nearest);
+        setOffAt = player.hitPoints;
     }
-    if (player.hitPoints >= kLowHealth) return;
-    const Vector3 here = player.transform()->position();
-    Transform* nearest = nullptr;
-    for (game::HealZone* zone : Object::FindObjectsOfType<game::HealZone>()) {
-        Transform* at = zone->transform();
-        if (!nearest || VectorMath::Distance(at->position(), here) < VectorMath::Distance(nearest->position(), here))
-            nearest = at;
-    }
-    bot.pickup = Ref<Transform>(nearest);
-}
+};
 
 // A game run toward the later levels: the player's scripted stand-in is tuned for their spiders, crowds,
 // corridors and tank.
@@ -117,9 +127,10 @@ Outcome PlayLevel(int n, const std::string& dataDir) {
     auto* player = game::Locator::Get<game::FPSPlayer>();
     const LevelPlan& plan = kPlans[n - 1];
     test_support::ScriptedPlayer* bot = g.AddScriptedPlayer(plan.rifle);
+    Medic medic;
     g.rt.RunUntil(
         [&] {
-            SeekHealing(*bot, *player);
+            medic.Look(*bot, *player);
             return enemies->childCount() == 0 || player->hitPoints <= 0.f;
         },
         plan.maxFightSeconds);

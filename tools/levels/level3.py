@@ -38,9 +38,9 @@ def walls():
 def corridors():
     """A roofed block entered from the yard by its west door: the middle lane turns south at its east end into
     a dead end, and north at its west end into the lane that leaves by the north door."""
-    blocks = room(34, 6, 56, 22, [("west", 12, 16), ("north", 50, 53)], METAL)
-    blocks += [box([35, 0, 11], [51, 3, 12], METAL), box([39, 0, 16], [55, 3, 17], METAL)]
-    blocks.append(roof(34, 6, 56, 22, 3, METAL))
+    blocks = room(34, 6, 56, 22, [("west", 12, 16), ("north", 50, 53)], METAL, height=4)
+    blocks += [box([35, 0, 11], [51, 4, 12], METAL), box([39, 0, 16], [55, 4, 17], METAL)]
+    blocks.append(roof(34, 6, 56, 22, 4, METAL))
     return blocks
 
 

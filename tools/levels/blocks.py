@@ -178,6 +178,9 @@ def drone_wiring(name):
     ]
 
 
+HEALTH = "pickups/HealthPickup"
+
+
 class Level:
     """The parts every level scene has: the player, the enemies under the enemy manager, the pickups, the heal
     zones, the barrels and mines, the cube pool, the level flow with its balance lists, the sun and the fog.
@@ -288,11 +291,15 @@ class Level:
                 stats.append({"ref": f"EnemyManager/{name}", "component": "Stats"})
         ammo = [{"ref": f"Pickups/{name}", "component": "AmmoPickupC17"} for template, name in self.pickup_names()
                 if template.endswith("Ammo")]
+        health = [{"ref": f"Pickups/{name}", "component": "HealthPickup"} for template, name in self.pickup_names()
+                  if template == HEALTH]
         return {"type": "LevelBalanceManager", "fields": {
             "ammoPickupsParent": {"ref": "Pickups"},
             "enemiesParent": {"ref": "EnemyManager"},
             "FPSPlayer": {"ref": "FPS Player"},
+            "healthPacksParent": {"ref": "Pickups"},
             "ammoPickupsC17": ammo,
+            "healthPickups": health,
             "enemiesWeapon": guns,
             "enemiesStats": stats,
             "ridigBodyWalker": {"ref": "FPS Player/Player", "component": "FPSRigidBodyWalker"},

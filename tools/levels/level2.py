@@ -5,8 +5,8 @@ warehouse and a hut, under a late-afternoon sun.
 Run it from anywhere after changing the layout: python3 tools/levels/level2.py (--check compares instead).
 The ground is 56 x 56 blocks with its top at height 0; boxes are low and high corners in whole blocks.
 """
-from blocks import (DARK_STONE, DIRT, GRASS, METAL, STONE, WOOD, Level, box, crate_stacks, perimeter, rails, ramp,
-                    roof, room)
+from blocks import (DARK_STONE, DIRT, GRASS, HEALTH, METAL, STONE, WOOD, Level, box, crate_stacks, perimeter, rails,
+                    ramp, roof, room)
 
 SIZE = 56
 
@@ -66,7 +66,8 @@ LEVEL = Level(
              ("enemies/SpiderWalker", "Spider", [(26, 0, 50)])],
     pickups=[("pickups/M1911Ammo", "Pistol Rounds", [(10, 0, 10), (21, 0, 20), (26, 0, 12), (13, 1, 32),
                                                       (31, 0, 39), (44, 1, 20), (40, 0, 40), (47, 0, 44)]),
-             ("pickups/AK47Pickup", "Rifle", [(34, 0, 16)])],
+             ("pickups/AK47Pickup", "Rifle", [(34, 0, 16)]),
+             (HEALTH, "Health Pack", [(21, 0, 21.5), (40, 0, 41.5)])],
     heal_zones=[(16, 3, 42), (30, 1, 26)],
     barrels=[(22, 0, 14), (22.8, 0, 15), (37, 0, 29)],
     mines=[(52, 0, 34), (4, 0, 53)],

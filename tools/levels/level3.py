@@ -5,7 +5,7 @@ topped buildings climbed by long ramps and joined by a bridge, at dusk.
 Run it from anywhere after changing the layout: python3 tools/levels/level3.py (--check compares instead).
 The yard is 60 x 60 blocks with its top at height 0; boxes are low and high corners in whole blocks.
 """
-from blocks import DARK_STONE, METAL, STONE, Level, box, crate_stacks, perimeter, rails, ramp, roof, room
+from blocks import DARK_STONE, HEALTH, METAL, STONE, Level, box, crate_stacks, perimeter, rails, ramp, roof, room
 
 SIZE = 60
 ROOFTOP = 3
@@ -68,7 +68,8 @@ LEVEL = Level(
                                                       (13.5, 0, 16), (18, ROOFTOP, 33), (46.5, 0, 57.5),
                                                       (30, 0, 40), (50, 0, 19)]),
              ("pickups/ShotgunPickup", "Shotgun", [(53, 0, 8)]),
-             ("pickups/ShotgunAmmo", "Shells", [(36, 0, 19)])],
+             ("pickups/ShotgunAmmo", "Shells", [(36, 0, 19)]),
+             (HEALTH, "Health Pack", [(22, 0, 19.5), (30, 0, 41.5)])],
     heal_zones=[(20, ROOFTOP + 1, 39), (26, 1, 14)],
     barrels=[(33, 0, 24), (33.8, 0, 24.6), (22, 0, 46), (38, 0, 8)],
     mines=[(4, 0, 56), (57, 0, 40)],

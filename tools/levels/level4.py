@@ -5,7 +5,7 @@ spurs that force a winding way north, with a ledge along each wall; a hot, dusty
 Run it from anywhere after changing the layout: python3 tools/levels/level4.py (--check compares instead).
 The gorge is 32 x 84 blocks with its floor's top at height 0; boxes are low and high corners in whole blocks.
 """
-from blocks import DARK_STONE, DIRT, STONE, Level, box, crate_stacks, perimeter, rails, ramp
+from blocks import DARK_STONE, DIRT, HEALTH, STONE, Level, box, crate_stacks, perimeter, rails, ramp
 
 WIDTH, LENGTH = 32, 84
 CLIFF = 8
@@ -58,7 +58,8 @@ LEVEL = Level(
     pickups=[("pickups/M1911Ammo", "Pistol Rounds", [(12, 0, 14), (21, 0, 26), (7.5, LEDGE, 26), (15, 0, 46),
                                                       (24.5, LEDGE, 48), (18, 0, 58), (11, 0, 70), (20, 0, 80)]),
              ("pickups/AK47Pickup", "Rifle", [(7, 0, 12)]),
-             ("pickups/AK47Ammo", "Rifle Rounds", [(10, 0, 48), (24, 0, 62)])],
+             ("pickups/AK47Ammo", "Rifle Rounds", [(10, 0, 48), (24, 0, 62)]),
+             (HEALTH, "Health Pack", [(21, 0, 27.5), (18, 0, 59.5)])],
     heal_zones=[(7.5, LEDGE + 1, 45), (22, 1, 40)],
     barrels=[(12, 0, 32), (12.8, 0, 32.6), (20, 0, 56), (13, 0, 68)],
     mines=[(24, 0, 12), (6, 0, 80)],

@@ -5,7 +5,7 @@ around a bailey, a raised keep in its middle, and open ground outside, under a g
 Run it from anywhere after changing the layout: python3 tools/levels/level5.py (--check compares instead).
 The ground is 64 x 64 blocks with its top at height 0; boxes are low and high corners in whole blocks.
 """
-from blocks import DARK_STONE, GRASS, STONE, Level, box, crate_stacks, perimeter, rails, ramp
+from blocks import DARK_STONE, GRASS, HEALTH, STONE, Level, box, crate_stacks, perimeter, rails, ramp
 
 SIZE = 64
 CURTAIN = 5
@@ -59,7 +59,8 @@ LEVEL = Level(
                                                       (30, 0, 54)]),
              ("pickups/ShotgunPickup", "Shotgun", [(16, 0, 34)]),
              ("pickups/ShotgunAmmo", "Shells", [(48, 0, 34)]),
-             ("pickups/AK47Ammo", "Rifle Rounds", [(36, KEEP, 32)])],
+             ("pickups/AK47Ammo", "Rifle Rounds", [(36, KEEP, 32)]),
+             (HEALTH, "Health Pack", [(22, 0, 23.5), (44, 0, 47.5)])],
     heal_zones=[(32, KEEP + 1, 39), (54, 1, 30)],
     barrels=[(26, 0, 16), (26.8, 0, 16.6), (38, 0, 44), (22, 0, 38)],
     mines=[(4, 0, 58), (60, 0, 4), (60, 0, 60)],

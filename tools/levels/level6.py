@@ -5,7 +5,8 @@ lines, with a headquarters hall and two bunkers whose tops are firing platforms,
 Run it from anywhere after changing the layout: python3 tools/levels/level6.py (--check compares instead).
 The plain is 64 x 64 blocks with its top at height 0; boxes are low and high corners in whole blocks.
 """
-from blocks import DARK_STONE, DIRT, METAL, STONE, Level, box, crate_stacks, perimeter, rails, ramp, roof, room
+from blocks import (DARK_STONE, DIRT, HEALTH, METAL, STONE, Level, box, crate_stacks, perimeter, rails, ramp, roof,
+                    room)
 
 SIZE = 64
 PLATEAU = 1
@@ -69,7 +70,8 @@ LEVEL = Level(
                                                       (32, PLATEAU, 42), (22, PLATEAU, 50), (42, PLATEAU, 50)]),
              ("pickups/AK47Pickup", "Rifle", [(28, 0, 4)]),
              ("pickups/AK47Ammo", "Rifle Rounds", [(34, PLATEAU, 36), (10, 0, 30)]),
-             ("pickups/ShotgunAmmo", "Shells", [(54, PLATEAU, 40)])],
+             ("pickups/ShotgunAmmo", "Shells", [(54, PLATEAU, 40)]),
+             (HEALTH, "Health Pack", [(16, 0, 19.5), (48, 0, 19.5)])],
     heal_zones=[(32, PLATEAU + 1, 46), (22, PLATEAU + 1, 33), (42, PLATEAU + 1, 33), (4, 1, 20), (60, 1, 20)],
     barrels=[(22, PLATEAU, 27), (42, PLATEAU, 27), (27, 0, 12), (30, PLATEAU, 50)],
     mines=[(4, 0, 60), (60, 0, 60), (60, 0, 36)],

@@ -17,6 +17,7 @@
 #include "game/level/level_balance_manager.h"
 #include "game/level/time_manager.h"
 #include "game/player/fps_rigid_body_walker.h"
+#include "game/player/health_pickup.h"
 #include "game/player/stats.h"
 #include "game/weapons/ammo_pickup_c17.h"
 
@@ -39,8 +40,8 @@ std::set<const Behaviour*> Listed(const std::vector<Ref<Behaviour>>& list) {
 }
 
 // Every level scene, loaded after the menu as the game does: it loads without a content or logged error, its
-// balance lists name exactly the level's ammunition pickups, enemy guns and enemy health, its goals count its
-// enemies, and the navigation mesh carries the player from the start to every enemy.
+// balance lists name exactly the level's ammunition and health pickups, enemy guns and enemy health, its goals
+// count its enemies, and the navigation mesh carries the player from the start to every enemy.
 TEST(LevelScenes, BalanceListsGoalsAndNavigationMatchEachLevel) {
     Runtime rt;
     LogCapture log;
@@ -60,6 +61,8 @@ TEST(LevelScenes, BalanceListsGoalsAndNavigationMatchEachLevel) {
         auto* balance = Object::FindObjectOfType<game::LevelBalanceManager>();
         ASSERT_NE(balance, nullptr);
         EXPECT_EQ(Listed(balance->ammoPickupsC17), InChildren<game::AmmoPickupC17>("Pickups"));
+        EXPECT_EQ(Listed(balance->healthPickups), InChildren<game::HealthPickup>("Pickups"));
+        EXPECT_EQ(balance->healthPickups.empty(), n == 1) << "health packs from Level 2 on";
         EXPECT_EQ(Listed(balance->enemiesWeapon), InChildren<game::EnemyWeapon>("EnemyManager"));
         EXPECT_EQ(Listed(balance->enemiesStats), InChildren<game::Stats>("EnemyManager"));
         EXPECT_EQ(balance->ridigBodyWalker.get(), Object::FindObjectOfType<game::FPSRigidBodyWalker>());

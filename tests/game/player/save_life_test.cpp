@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_system.h"
 #include "engine/content/templates.h"
 #include "engine/core/scene_manager.h"
 #include "engine/math/quaternion_math.h"
@@ -10,6 +11,7 @@
 #include "game/core/data.h"
 #include "game/core/scene_management.h"
 #include "game/player/heal_zone.h"
+#include "game/player/health_pickup.h"
 #include "game/player/save_life_script.h"
 #include "game/weapons/power_up.h"
 #include "tests/game/player/player_fixture.h"
@@ -217,6 +219,47 @@ TEST_F(HealZoneTest, HoldsAtTheLimitWithoutLoweringHealthAndEachVisitGetsANewLim
     zone->transform()->SetPosition(Position());
     rt.RunSeconds(10.f);
     EXPECT_FLOAT_EQ(player->hitPoints, 130.f);
+}
+
+// A health pack at the player's feet, or off to the side to be taken by the use ray's message.
+class HealthPickupTest : public SaveLifeTest {
+protected:
+    engine::Ref<GameObject> MakePickup(Vector3 at) {
+        GameObject* copy = engine::Templates::Instantiate("pickups/HealthPickup", at, engine::QuaternionMath::Identity());
+        EXPECT_NE(copy, nullptr);
+        return engine::Ref<GameObject>(copy);
+    }
+
+    static int Heard(const std::string& clip) {
+        int count = 0;
+        for (const auto& e : engine::AudioSystem::Current().events()) count += e.clip == clip;
+        return count;
+    }
+};
+
+TEST_F(HealthPickupTest, AHurtPlayerTakesItByTouchOrUseAndAFullOneLeavesIt) {
+    const struct {
+        const char* name;
+        float start, end;
+        bool touch, taken;
+    } cases[] = {{"touched while hurt", 100.f, 125.f, true, true},
+                 {"used while hurt", 100.f, 125.f, false, true},
+                 {"touched at full health", 200.f, 200.f, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        player->hitPoints = c.start;
+        const int picked = Heard("Pickup"), full = Heard("AmmoFull");
+        engine::Ref<GameObject> pack = MakePickup(Position() + Vector3(c.touch ? 0.f : 5.f, -1.f, 0.f));
+        rt.RunFrames(3);
+        if (!c.touch) pack->SendMessage("PickUpItem");
+        rt.RunFrames(1);
+        EXPECT_FLOAT_EQ(player->hitPoints, c.end);
+        EXPECT_EQ(static_cast<bool>(pack), !c.taken);
+        EXPECT_EQ(Heard("Pickup") - picked, c.taken ? 1 : 0);
+        EXPECT_EQ(Heard("AmmoFull") - full, c.taken ? 0 : 1);
+        if (pack) engine::Object::Destroy(pack.get());
+        rt.RunFrames(1);
+    }
 }
 
 }  // namespace

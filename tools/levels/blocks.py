@@ -213,6 +213,10 @@ class Level:
                 enemy = {"template": template, "name": name, "position": list(p[0] if template == PATROL else p)}
                 if template == DRONE:
                     enemy["overrides"] = drone_wiring(name)
+                if template == HELICOPTER:
+                    # Its open-field ranges would reach across a whole level; here it comes for a player nearby.
+                    enemy["overrides"] = [{"component": "HelicopterStatesController", "fields": {
+                        "chaseDistance": 35, "attackDistance": 25}}]
                 if template == PATROL:
                     enemy["overrides"] = [{"component": "AI", "fields": {
                         "firstWayPoint": {"ref": f"Way Points/{name}/Point 1", "component": "AutoWayPoint"}}}]

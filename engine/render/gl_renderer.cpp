@@ -198,7 +198,7 @@ void SetVertexLayout() {
 
 MeshVertex Vertex(Vector3 p, Vector2 uv, Color c) {
     c = c.Clamped();
-    return {{p.x, p.y, p.z}, {0.f, 1.f, 0.f}, {uv.x, uv.y}, {c.r, c.g, c.b, c.a}};
+    return {{p.x, p.y, p.z}, {0.f, 1.f, 0.f}, {uv.x, uv.y}, {c.r, c.g, c.b, c.a}, {0.f, 0.f}};
 }
 
 void AddQuad(std::vector<MeshVertex>& out, const MeshVertex& a, const MeshVertex& b, const MeshVertex& c,

@@ -13,6 +13,20 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
+// One tilt: how it starts and the flag it sets.
+struct Tilt {
+    void (*start)(game::VehicleTilt&);
+    bool (*applied)(const game::VehicleTilt&);
+};
+constexpr Tilt kFront{[](game::VehicleTilt& t) { t.StartFrontTilt(); },
+                      [](const game::VehicleTilt& t) { return t.frontTilt; }};
+constexpr Tilt kBack{[](game::VehicleTilt& t) { t.StartBackTilt(); },
+                     [](const game::VehicleTilt& t) { return t.backTilt; }};
+constexpr Tilt kLeft{[](game::VehicleTilt& t) { t.StartLeftTilt(); },
+                     [](const game::VehicleTilt& t) { return t.leftTilt; }};
+constexpr Tilt kRight{[](game::VehicleTilt& t) { t.StartRightTilt(); },
+                      [](const game::VehicleTilt& t) { return t.rightTilt; }};
+
 // A vehicle with the helicopter's angles whose model is a child turned to a yaw of 90.
 struct TiltTest : ::testing::Test {
     engine::Runtime rt;
@@ -41,21 +55,20 @@ struct TiltTest : ::testing::Test {
 TEST_F(TiltTest, EachTiltMovesOneDegreePerFrameToItsLimitAndStaysThere) {
     const struct {
         const char* name;
-        void (game::VehicleTilt::*start)();
+        Tilt tilt;
         int axis;
         float first, last;
-        bool game::VehicleTilt::*flag;
     } cases[] = {
-        {"front", &game::VehicleTilt::StartFrontTilt, 0, 0.f, 20.f, &game::VehicleTilt::frontTilt},
-        {"back", &game::VehicleTilt::StartBackTilt, 0, 360.f, 348.f, &game::VehicleTilt::backTilt},
-        {"left", &game::VehicleTilt::StartLeftTilt, 2, 0.f, 12.f, &game::VehicleTilt::leftTilt},
-        {"right", &game::VehicleTilt::StartRightTilt, 2, 360.f, 348.f, &game::VehicleTilt::rightTilt},
+        {"front", kFront, 0, 0.f, 20.f},
+        {"back", kBack, 0, 360.f, 348.f},
+        {"left", kLeft, 2, 0.f, 12.f},
+        {"right", kRight, 2, 360.f, 348.f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         model->transform()->SetEulerAngles(Vector3(0.f, 90.f, 0.f));
-        (tilt->*c.start)();
-        EXPECT_TRUE(tilt->*c.flag);
+        c.tilt.start(*tilt);
+        EXPECT_TRUE(c.tilt.applied(*tilt));
         const float step = c.last > c.first ? 1.f : -1.f;
         const int frames = static_cast<int>(std::abs(c.last - c.first));
         for (int frame = 0; frame <= frames; ++frame) {
@@ -73,17 +86,17 @@ TEST_F(TiltTest, EachTiltMovesOneDegreePerFrameToItsLimitAndStaysThere) {
 TEST_F(TiltTest, LevellingUndoesTheAppliedTiltsOneDegreePerFrame) {
     const struct {
         const char* name;
-        void (game::VehicleTilt::*start)();
+        Tilt tilt;
         int framesToLevel;  // after the step run at the call
     } cases[] = {
-        {"front 20 takes 20 steps", &game::VehicleTilt::StartFrontTilt, 19},
-        {"back 348 counts up to 360", &game::VehicleTilt::StartBackTilt, 12},
-        {"left 12", &game::VehicleTilt::StartLeftTilt, 11},
-        {"right 348", &game::VehicleTilt::StartRightTilt, 12},
+        {"front 20 takes 20 steps", kFront, 19},
+        {"back 348 counts up to 360", kBack, 12},
+        {"left 12", kLeft, 11},
+        {"right 348", kRight, 12},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        (tilt->*c.start)();
+        c.tilt.start(*tilt);
         rt.RunFrames(30);
         tilt->StopTilts();
         rt.RunFrames(c.framesToLevel - 1);

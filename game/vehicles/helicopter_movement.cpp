@@ -1,6 +1,7 @@
 #include "game/vehicles/helicopter_movement.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "game/vehicles/helicopter_animations.h"
@@ -94,7 +95,7 @@ void HelicopterMovement::StartTakingOff() { StartRoutine("TakeOff", TakeOff()); 
 
 engine::Routine HelicopterMovement::ChangeHeight(float step, float limit) {
     for (bool first = true;; first = false) {
-        co_await VehicleTilt::WhilePaused();
+        while (engine::Time::timeScale() == 0.f) co_await engine::EndOfFrame{};
         if (!navMeshAgent) co_return;
         float& height = navMeshAgent->baseOffset;
         const bool reached = !first && (step < 0.f ? height <= limit : height >= limit);

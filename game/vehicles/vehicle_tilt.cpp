@@ -56,7 +56,7 @@ void VehicleTilt::StartRightTilt() {
 
 void VehicleTilt::StopTilts() { StartRoutine("ReturnToOriginalRotation", ReturnToOriginalRotation()); }
 
-engine::Routine VehicleTilt::WhilePaused() {
+engine::Routine VehicleTilt::WhilePaused() const {
     while (engine::Time::timeScale() == 0.f) co_await engine::EndOfFrame{};
 }
 

@@ -36,9 +36,9 @@ public:
     void StopTilts();
     float GetFrontTiltDegrees() const { return frontTiltDegrees; }
 
-    // Awaited before each per-frame step of a vehicle's smooth motions: over at once while the game runs,
-    // otherwise at the end of the first frame with a time scale above 0.
-    static engine::Routine WhilePaused();
+    // Awaited before each tilt step: over at once while the game runs, otherwise at the end of the first frame
+    // with a time scale above 0. A member: clang's fuzz build cannot emit this routine as a free function.
+    engine::Routine WhilePaused() const;
 
 private:
     enum Axis { kPitch = 0, kRoll = 2 };

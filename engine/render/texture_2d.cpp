@@ -32,16 +32,21 @@ bool SizeAllowed(int w, int h, std::string& error) {
 
 // stb_image copies an empty first image-data chunk into a buffer it has not made yet (a null pointer);
 // encoders never write one, so such a file is refused before decoding.
-bool HasEmptyPngDataChunk(const std::vector<uint8_t>& bytes) {
+// What stb_image would trip over in a PNG's chunks: an empty image data chunk, or a chunk that claims more
+// bytes than the file holds (stb_image grows its buffer to the claimed size before reading).
+std::string PngChunkFault(const std::vector<uint8_t>& bytes) {
     static const uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (bytes.size() < 8 || !std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin())) return false;
+    if (bytes.size() < 8 || !std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin())) return {};
     for (size_t at = 8; at + 8 <= bytes.size();) {
         uint32_t length = uint32_t{bytes[at]} << 24 | uint32_t{bytes[at + 1]} << 16 | uint32_t{bytes[at + 2]} << 8 |
                           uint32_t{bytes[at + 3]};
-        if (length == 0 && std::equal(bytes.begin() + at + 4, bytes.begin() + at + 8, "IDAT")) return true;
+        const bool data = std::equal(bytes.begin() + at + 4, bytes.begin() + at + 8, "IDAT");
+        if (length == 0 && data) return "an empty image data chunk";
+        if (data && size_t{12} + length > bytes.size() - at) return "an image data chunk longer than the file";
+        if (std::equal(bytes.begin() + at + 4, bytes.begin() + at + 8, "IEND")) return {};
         at += size_t{12} + length;
     }
-    return false;
+    return {};
 }
 
 // stb_image does not always say why it failed.
@@ -78,8 +83,8 @@ bool Texture2D::LoadImage(const std::vector<uint8_t>& bytes, std::string& error)
         error = FailureReason();
         return false;
     }
-    if (HasEmptyPngDataChunk(bytes)) {
-        error = "an empty image data chunk";
+    if (std::string fault = PngChunkFault(bytes); !fault.empty()) {
+        error = fault;
         return false;
     }
     if (!SizeAllowed(w, h, error)) return false;

@@ -82,5 +82,16 @@ TEST(TextureLimits, DamagedPngsAreRefusedWithAReason) {
     }
 }
 
+// A small file whose image data chunk claims a gigabyte: refused before anything is allocated for it.
+TEST(TextureLimits, AnImageDataChunkLongerThanTheFileIsRefused) {
+    std::vector<uint8_t> png = PngHeader(2, 2, 6);
+    Put32(png, 0x3FFFFFFF);
+    png.insert(png.end(), {'I', 'D', 'A', 'T', 0x78, 0x9C, 0x63, 0x60});
+    Texture2D texture(1, 1);
+    std::string error;
+    EXPECT_FALSE(texture.LoadImage(png, error));
+    EXPECT_EQ(error, "an image data chunk longer than the file");
+}
+
 }  // namespace
 }  // namespace engine
